@@ -1,0 +1,18 @@
+#include "shared/print/label_row.h"
+
+#include "shared/text/text.h"
+
+namespace kotra {
+
+void PrintLabelLines(Printout& printout, std::span<const Label> labels, int columnGap) {
+  constexpr int SheetWidth = 240;
+  printout.SetWidth(SheetWidth);
+  for (std::size_t line = 0; line < std::tuple_size_v<Label>; ++line) {
+    for (const Label& label : labels.first(labels.size() - 1))
+      printout.Print(label[line] + Blanks(columnGap));
+    printout.PrintLine(labels.back()[line]);
+  }
+  printout.SetWidth(DefaultLineWidth);
+}
+
+}  // namespace kotra
