@@ -1,0 +1,7 @@
+#include "countbuild/builder.h"
+#include "platform/host.h"
+
+int main(int argc, char** argv) {
+  return kotra::RunOnHost(
+      {.Name = "kotcount", .Main = kotra::countbuild::BuilderMain, .RunsWithoutTerminal = true}, argc, argv);
+}
