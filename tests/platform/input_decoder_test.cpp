@@ -1,0 +1,79 @@
+#include "platform/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kotra {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Byte by byte, as the worst split of reads would deliver them.
+std::vector<Event> Decode(std::string_view bytes, std::string_view term) {
+  InputDecoder decoder(term);
+  for (const char byte : bytes) decoder.Feed(byte);
+  decoder.Expire();
+  std::vector<Event> events;
+  while (const std::optional<Event> event = decoder.Next()) events.push_back(*event);
+  return events;
+}
+
+TEST(InputDecoder, KnowsTheBytesOfEachTerminal) {
+  const Key x = CharacterKey('x');
+  const struct {
+    std::string_view Bytes;
+    std::vector<Event> Events;
+    std::string_view Term = "xterm";
+  } cases[] = {
+      {"x\r\t\x03\x11\x13", {x, Key::Enter, Key::Tab, Key::CtrlC, Key::CtrlQ, Key::CtrlS}},
+      {"\x7f\x08", {Key::Backspace, Key::Backspace}},
+      {"äÅ€x", {Key{0x84}, Key{0x8F}, x}},
+      {"♪\xc3x", {x}},
+      {"\x1b", {Key::Esc}},
+      {"\x1b\x1b", {Key::Esc, Key::Esc}},
+      {"\x1b\r", {Key::Esc, Key::Enter}},
+      {"\x1b[A\x1bOB\x1b[C\x1bOD", {Key{0x4800}, Key{0x5000}, Key{0x4D00}, Key{0x4B00}}},
+      {"\x1b[H\x1b[1~\x1b[7~\x1bOF\x1b[4~\x1b[8~",
+       {Key::Home, Key::Home, Key::Home, Key::End, Key::End, Key::End}},
+      {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {Key::Ins, Key::Del, Key::PgUp, Key::PgDn}},
+      {"\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~", {Key::CtrlLeft, Key::CtrlRight, Key::CtrlPgUp, Key::CtrlPgDn}},
+      {"\x1bOP\x1bOS\x1b[15~\x1b[17~\x1b[21~", {Key{0x3B00}, Key::F4, Key::F5, Key::F6, Key{0x4400}}},
+      {"\x1b[1;3P\x1b[1;2P\x1b[15;3~\x1b[15;2~", {Key::AltF1, Key::AltF1, Key::AltF5, Key::AltF5}},
+      {"\x1bx\x1bX\x1b"
+       "0\x1b"
+       "6\x1b"
+       "f",
+       {Key::AltX, Key::AltX, Key::Alt0, Key::Alt6, Key::AltF}},
+      {"\x1b[11~\x1bOd\x1bOc\x1b[5^\x1b[6^",
+       {Key::F1, Key::CtrlLeft, Key::CtrlRight, Key::CtrlPgUp, Key::CtrlPgDn},
+       "rxvt"},
+      {"\x1b\x1b[11~\x1b[23~\x1b[28~\x1b[3$x",
+       {Key::AltF1, Key::AltF1, Key::AltF5, Key::Del, x},
+       "rxvt-unicode"},
+      {"\x1b[[A\x1b[[E\x1b[25~\x1b[31~", {Key::F1, Key::F5, Key::AltF1, Key::AltF5}, "linux"},
+      {"\x1b[<0;34;7M\x1b[<0;34;7m\x1b[<2;1;25M\x1b[<64;5;5M",
+       {Click{{7, 34}, MouseButton::Left}, Click{{25, 1}, MouseButton::Right}}},
+      // What is not known is swallowed whole.
+      {"\x1b[23~\x1b[200~\x1b[?62;1c\x1b[12;40R\x1b[I\x1b[M !!\x1b[99999999999~x", {x}},
+      {"\x1b]11;rgb:00/00/00\a\x1bP>|tmux\x1b\\\x1b.\x1bäx", {x}},
+      {"\x1b[1;\r", {Key::Enter}},
+  };
+  for (const auto& [bytes, events, term] : cases) {
+    EXPECT_EQ(Decode(bytes, term), events) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
+  InputDecoder decoder("xterm");
+  decoder.Feed('\x1b');
+  EXPECT_LE(decoder.Patience().value(), 25ms);
+  decoder.Feed('[');
+  EXPECT_GT(decoder.Patience().value(), 100ms);
+  EXPECT_FALSE(decoder.Next());
+  decoder.Feed('A');
+  EXPECT_FALSE(decoder.Patience());
+}
+
+}  // namespace
+}  // namespace kotra
