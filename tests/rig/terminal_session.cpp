@@ -218,6 +218,10 @@ bool TerminalSession::TerminalIsRestored() const {
          undone("\x1b[?1000h", "\x1b[?1000l") && undone("\x1b[3 q", "\x1b[0 q");
 }
 
+bool TerminalSession::IsStopped() const {
+  return Contains(ContentOf("/proc/" + std::to_string(child_) + "/status"), "(stopped)");
+}
+
 std::chrono::nanoseconds TerminalSession::ProcessorTime() const {
   return std::chrono::nanoseconds(std::stoll(ContentOf("/proc/" + std::to_string(child_) + "/schedstat")));
 }

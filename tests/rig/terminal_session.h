@@ -62,6 +62,7 @@ class TerminalSession {
   std::string ErrorOutput() const;
   // The terminal's mode is as at the start, and all that was switched on is off again.
   bool TerminalIsRestored() const;
+  bool IsStopped() const;
 
   // For the benchmarks: of the running program, its processor time and its most resident memory so far.
   std::chrono::nanoseconds ProcessorTime() const;
