@@ -1,0 +1,7 @@
+#include "bank/bank_main.h"
+#include "platform/host.h"
+
+int main(int argc, char** argv) {
+  return kotra::RunOnHost({.Name = "vaultix", .Main = kotra::bank::BankMain, .LocksStation = true}, argc,
+                          argv);
+}

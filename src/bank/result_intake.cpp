@@ -1,0 +1,94 @@
+#include "bank/result_intake.h"
+
+#include <utility>
+
+#include "bank/mouse_input.h"
+#include "bank/result_disk.h"
+#include "bank/uniques_view.h"
+#include "shared/text/format.h"
+#include "shared/text/text.h"
+#include "shared/ui/box.h"
+#include "shared/ui/keys.h"
+
+namespace kotra::bank {
+namespace {
+
+constexpr int TextColumn = 45;
+constexpr int TextWidth = 19;  // up to the window's edge, which a long file name would cross
+
+constexpr std::string_view AddedCallTemplate = R"(\          \)";
+constexpr std::string_view CheckedCallTemplate = R"(\         \)";
+
+void DrawWorkWindow(Ui& ui) {
+  DrawFixedBox(ui, {.Top = 6, .Bottom = 17, .Left = 40, .Width = 23}, ColBlue, Raised);
+  SetColour(ui, ColYellow, ColBlue);
+}
+
+void ShowStep(Ui& ui, std::string_view step) {
+  PrintAt(ui, 15, TextColumn, step);
+  ShowProgress(ui);
+}
+
+ContestLog ReadResultFile(Ui& ui, const DriveFile& file, std::string_view callTemplate) {
+  PrintLines(ui, 9, TextColumn, {Columns(file.Name, 1, TextWidth), "Founded"});
+  ShowProgress(ui);
+  ContestLog log = ParseContestLog(file.Name, ui.Pc.Files.ReadPath(file.Path));
+  int count = 0;
+  for (const ContestQso& qso : log.Qsos) {
+    PrintAt(ui, 13, TextColumn, "Qso # " + Format("#,### ", ++count));
+    ShowStep(ui, Format(callTemplate, qso.Call));
+  }
+  return log;
+}
+
+std::optional<ContestLog> LoadResForAnalysis(Ui& ui) {
+  const std::optional<std::vector<DriveFile>> disk = AskFloppyDrive(ui);
+  if (!disk) return std::nullopt;
+  DrawWorkWindow(ui);
+  const std::optional<DriveFile> file = FindFileOnDrive(ui, *disk);
+  if (!file) return std::nullopt;
+  return ReadResultFile(ui, *file, CheckedCallTemplate);
+}
+
+void ShowCleanLog(Ui& ui) {
+  DrawFixedBox(ui, {.Top = 12, .Bottom = 14, .Left = 28, .Width = 23}, ColWhite, Raised);
+  SetColour(ui, ColBlue, ColWhite);
+  PrintAt(ui, 13, 29, "  Clean Logfile !");
+  Beep(ui);
+  GetKeyOrClick(ui);
+}
+
+}  // namespace
+
+void AddResFile(Ui& ui, BankFile& bank) {
+  const std::optional<std::vector<DriveFile>> disk = AskFloppyDrive(ui);
+  if (!disk) return;
+  const std::optional<DriveFile> file = FindFileOnDrive(ui, *disk);
+  if (!file) return;
+  DrawWorkWindow(ui);
+  const ContestLog log = ReadResultFile(ui, *file, AddedCallTemplate);
+  if (!log.HasLines) return;
+
+  ShowStep(ui, "Sorting... ");
+  const BankRecords workRecords = SortWorkByCall(log);
+  ShowStep(ui, "Analyzing..");
+  const BankRecords calls = CombineDuplicateCalls(workRecords);
+  ShowStep(ui, "Writing... ");
+  bank.MergeIntoBank(calls, WithLogCounted(bank.Config(), log));
+}
+
+void AnalyzeResFile(Ui& ui, BankState& state) {
+  const SavedScreen mainScreen(ui);
+  const std::optional<ContestLog> log = LoadResForAnalysis(ui);
+  if (!log) return;
+  ShowStep(ui, "Analyzing..");
+  UniqueCheck check = FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity);
+  mainScreen.Restore();
+  if (check.Uniques.empty()) {
+    ShowCleanLog(ui);
+  } else {
+    ViewUniques(ui, state, std::move(check));
+  }
+}
+
+}  // namespace kotra::bank
