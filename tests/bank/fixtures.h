@@ -1,0 +1,26 @@
+// The bank's files and result lines as bytes, laid out here so that no expectation comes from the program.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "bank/bank_main.h"
+#include "rig/session.h"
+
+namespace kotra::bank {
+
+// From 160 m to 10 m.
+using Counts = std::array<int, 6>;
+
+std::string Held(std::string call, const Counts& counts);
+std::string Config(int logs, int qsos, const Counts& bandQsos, int sensitivity, int reserved = 0);
+
+// QA0001, QA0002 and so on.
+std::string NumberedCall(int number);
+
+// A line in the layout without a mode; `band` is three characters.
+std::string QsoText(std::string call, const std::string& band = " 20");
+std::string QsoLine(const std::string& call, const std::string& band = " 20");
+std::string NumberedResults(int count);
+
+}  // namespace kotra::bank
