@@ -1,0 +1,7 @@
+#include "platform/host.h"
+#include "qslmanager/manager.h"
+
+int main(int argc, char** argv) {
+  return kotra::RunOnHost({.Name = "kotraman", .Main = kotra::qslmanager::ManagerMain, .LocksStation = true},
+                          argc, argv);
+}

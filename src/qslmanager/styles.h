@@ -1,0 +1,19 @@
+// The QSL manager's own ways in the line editor and on paper.
+#pragma once
+
+#include "shared/print/listings.h"
+#include "shared/ui/line_editor.h"
+
+namespace kotra::qslmanager {
+
+constexpr EditorRules ManagerEditor = {
+    .F1 = KeyRole::Accepts, .Up = KeyRole::Accepts, .Down = KeyRole::Cancels, .AtEnd = FieldEnd::Silent};
+
+// Six digits for the record number leave eleven characters for the call.
+constexpr ListingStyle ManagerListings = {
+    .PrintLineFormat = R"(###### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
+    .ListingNotes = NoteRule::Trimmed,
+    .ReportNotes = NoteRule::Trimmed,
+    .ReceivedCodes = "23"};
+
+}  // namespace kotra::qslmanager
