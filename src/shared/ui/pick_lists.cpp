@@ -76,10 +76,18 @@ std::optional<bool> PickNotePrinting(Ui& ui) {
 }
 
 std::optional<bool> AskDupeCheck(Ui& ui, std::string_view subtitle) {
+  int index = 0;
+  return AskDupeCheck(ui, subtitle, index);
+}
+
+std::optional<bool> AskDupeCheck(Ui& ui, std::string_view subtitle, int& index) {
   DrawBox(ui, {.Top = 3, .Bottom = 12, .Left = 21, .Width = 21}, ColWhite, Sunken);
   SetColour(ui, ColBlack, ColWhite);
   PrintLines(ui, 6, 24, {"Dupe Checking", subtitle});
-  return IsSecond(Pick(ui, {.At = {9, 22}, .Entries = {"  Negative           ", "  Check Dupes        "}}));
+  const PickList list{.At = {9, 22}, .Entries = {"  Negative           ", "  Check Dupes        "}};
+  index = 0;
+  if (!RunPickList(ui, list, index)) return std::nullopt;
+  return index == 1;
 }
 
 }  // namespace kotra

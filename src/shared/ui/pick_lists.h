@@ -34,5 +34,7 @@ std::optional<int> PickMode(Ui& ui, int start);
 std::optional<bool> PickNotePrinting(Ui& ui);
 // Whether the QSOs to be added are checked for dupes.
 std::optional<bool> AskDupeCheck(Ui& ui, std::string_view subtitle);
+// The same, and `index` becomes the entry that was highlighted last, after Esc too.
+std::optional<bool> AskDupeCheck(Ui& ui, std::string_view subtitle, int& index);
 
 }  // namespace kotra
