@@ -1,0 +1,10 @@
+// The block letters TOOLS behind the main menu.
+#pragma once
+
+#include "shared/ui/ui.h"
+
+namespace kotra::tools {
+
+void DrawBanner(Ui& ui);
+
+}  // namespace kotra::tools

@@ -1,0 +1,7 @@
+#include "platform/host.h"
+#include "tools/main_menu.h"
+
+int main(int argc, char** argv) {
+  return kotra::RunOnHost({.Name = "kottools", .Main = kotra::tools::ToolsMain, .LocksStation = true}, argc,
+                          argv);
+}

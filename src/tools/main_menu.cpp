@@ -1,0 +1,76 @@
+#include "tools/main_menu.h"
+
+#include "shared/text/text.h"
+#include "shared/ui/country_list.h"
+#include "shared/ui/error_trap.h"
+#include "shared/ui/file_prompt.h"
+#include "shared/ui/menus.h"
+#include "shared/ui/notices.h"
+#include "shared/ui/title_screens.h"
+#include "tools/banner.h"
+#include "tools/log_pages.h"
+
+namespace kotra::tools {
+namespace {
+
+enum class MenuItem { LogPages, NewLogfile, LogProgram, QslManager, Info };
+
+// False when the operator cancels, or names the log that is open already.
+bool OpenLog(Ui& ui, ToolsState& state) {
+  const std::string openName = state.Log ? state.Log->Name() : "";
+  return ChooseAndOpen(ui, FilePrompt{}, state.HandOverString, openName, [&](const std::string& name) {
+    ShowNotice(ui, {.Top = 6, .Bottom = 19, .Left = 45, .Width = 23}, Sunken, 51,
+               {{11, "Qrx please,"}, {13, "I'm checking"}, {14, "Your log"}, {16, "Reading... "}});
+    state.Log = LogFile(ui.Pc.Files, name);
+  });
+}
+
+void RunMainMenuItem(Ui& ui, ToolsState& state, MenuItem item) {
+  const SavedScreen saved(ui);
+  const std::string_view option = ColourOption(ui.Colours.Scheme);
+  switch (item) {
+    case MenuItem::LogPages: LogPages(ui, state); break;
+    case MenuItem::NewLogfile: OpenLog(ui, state); break;
+    case MenuItem::LogProgram: ui.Pc.Programs.SwitchTo("kotra", Concat(state.Log->Name(), option)); break;
+    case MenuItem::QslManager: ui.Pc.Programs.SwitchTo("kotraman", option); break;
+    case MenuItem::Info: ShowAboutBox(ui); break;
+  }
+}
+
+void RunMenuLoop(Ui& ui, ToolsState& state) {
+  const MainMenu menu{.Left = 55, .Items = {"Logpages", "New Logfile", "KOTRA", "KOTRAMAN", "Info"}};
+  int menuIndex = 0;
+  while (true) {
+    const Key key = RunMainMenu(ui, menu, menuIndex);
+    if (key == Key::F10) return;
+    if (key == Key::F1) {
+      Attempt(ui, [&] { EditCountryList(ui); });
+    } else {
+      Attempt(ui, [&] { RunMainMenuItem(ui, state, static_cast<MenuItem>(menuIndex)); });
+      menuIndex = 0;
+    }
+  }
+}
+
+void RunTools(Ui& ui, std::string_view commandLine) {
+  ToolsState state;
+  state.HandOverString = commandLine;
+  state.Bands = LoadBandTable(ui.Pc.Files);
+  if (!OpenLog(ui, state)) return;
+
+  DrawBackdrop(ui, SuiteVersion);
+  DrawBanner(ui);
+  RunMenuLoop(ui, state);
+  SignOff(ui);
+}
+
+}  // namespace
+
+void ToolsMain(Platform& platform, std::string_view commandLine) {
+  Ui ui{.Pc = platform,
+        .Colours = UtilityPalette(ColourSchemeOf(commandLine), {12, 7, 0}),
+        .Errors = UtilityErrorTable()};
+  RunTrapped(ui, [&] { RunTools(ui, commandLine); });
+}
+
+}  // namespace kotra::tools
