@@ -1,0 +1,110 @@
+#include "rig/terminal_session.h"
+#include "tools_test.h"
+
+namespace kotra::tools {
+namespace {
+
+using MainMenuTest = ToolsTest;
+
+TEST_F(MainMenuTest, ShowsTheBannerAndAMenuThatWrapsAround) {
+  Session run(station, ToolsMain, "kotmain.log");
+
+  EXPECT_EQ(run.TextAt(3, 5, 9), "▄▄▄▄▄▄▄▄▄");
+  EXPECT_EQ(run.TextAt(13, 35, 11), "▄▄▄     ▄▄▄");
+  EXPECT_EQ(run.TextAt(21, 65, 10), "       ▄▄▄");
+  EXPECT_THAT(run.Row(25), HasSubstr("6.36"));
+  EXPECT_EQ(run.TextAt(8, 56, 20), "    New Logfile     ");
+  EXPECT_EQ(run.TextAt(13, 60, 9), "F10  EXIT");
+  EXPECT_EQ(run.Press(Key::Up).ColoursAt(11, 56), MakeAttribute(0, 7));
+  EXPECT_TRUE(run.Press(Key::Enter).Shows("Filetoolkit"));
+  EXPECT_FALSE(run.Type("x").Shows("Filetoolkit"));
+  EXPECT_EQ(run.ColoursAt(7, 56), MakeAttribute(0, 7));
+
+  EXPECT_THAT(run.Press(Key::F1).Launches(), ElementsAre("edit KOTCOUNT.ASC", "run kotcount"));
+  EXPECT_EQ(run.Press(Key::F10).TextAt(15, 34, 15), "for using me...");
+  EXPECT_TRUE(run.Wait(2s).Ended());
+  EXPECT_EQ(run.Failure(), "");
+}
+
+TEST_F(MainMenuTest, ASwitchHandsOverTheLogAndTheColourSet) {
+  const struct {
+    std::string CommandLine;
+    int Item;
+    Attribute Menu;
+    std::string Launch;
+  } cases[] = {
+      {"my.log", 2, {15, 1}, "switch kotra:MY.LOG"},
+      {"/lcd/MY.LOG", 2, {15, 0}, "switch kotra:MY.LOG LCD"},
+      {"MY.LOG LCD WB", 2, {0, 7}, "switch kotra:MY.LOG WB"},
+      {"MY.LOG", 3, {15, 1}, "switch kotraman:"},
+      {"BW MY.LOG", 3, {15, 0}, "switch kotraman: LCD"},
+  };
+  for (const auto& [commandLine, item, menu, launch] : cases) {
+    SCOPED_TRACE(commandLine);
+    Session run(station, ToolsMain, commandLine);
+    EXPECT_EQ(run.ColoursAt(5, 62), menu);
+    EXPECT_THAT(run.Press(Key::Down, item).Press(Key::Enter).Launches(), ElementsAre(launch));
+  }
+}
+
+TEST_F(MainMenuTest, TheFirstPromptTakesANameOrTheDefaultAndEscEnds) {
+  station.Write("OLD.LOG", "");
+  for (const auto& [typed, name] :
+       {std::pair{"", "KOTMAIN.LOG"}, {"test", "TEST.LOG"}, {"test.dat", "TEST.DAT"}}) {
+    Session run(station, ToolsMain);
+    EXPECT_TRUE(run.Shows("OLD.LOG"));
+    EXPECT_TRUE(run.Type(typed).Press(Key::Enter).HasShown("Reading... "));
+    EXPECT_TRUE(station.Has(name)) << name;
+  }
+
+  Session run(station, ToolsMain);
+  EXPECT_TRUE(run.Type("a*b").Press(Key::Enter).Shows("Bad Filename !!!"));
+  EXPECT_TRUE(run.Wait(3s).Shows("Type Your Logfilename"));
+  EXPECT_TRUE(run.Press(Key::Esc).Ended());
+  EXPECT_EQ(run.Failure(), "");
+}
+
+TEST_F(MainMenuTest, NewLogfileKeepsTheOldLogUnlessAnotherOpens) {
+  station.Write("OTHER.LOG", LogOfCalls({"QD2OTH"}));
+  Session& run = OpenPages(LogOfCalls({"QD1OLD"}));
+
+  run.Press({Key::Esc, Key::Down, Key::Enter}).Type("a?").Press(Key::Enter).Wait(3s).Press(Key::Esc);
+  EXPECT_TRUE(run.Shows("M E N U"));
+  EXPECT_TRUE(run.Press(Key::Enter).Shows("QD1OLD"));
+
+  run.Press({Key::Esc, Key::Down, Key::Enter}).Type("other").Press({Key::Enter, Key::Enter});
+  EXPECT_EQ(run.TextAt(1, 3, 14), " OTHER.LOG    ");
+  EXPECT_TRUE(run.Shows("QD2OTH"));
+}
+
+TEST_F(MainMenuTest, EndsWithoutTheBandNames) {
+  station.Remove("KOTBANDS.DAT");
+  Session run(station, ToolsMain, "KOTMAIN.LOG");
+
+  EXPECT_TRUE(run.Shows("Some Files Missing!"));
+  EXPECT_TRUE(run.Wait(3s).Shows("Error Message !!!"));
+  EXPECT_THAT(run.Wait(5s).Failure(), HasSubstr("KOTBANDS.DAT"));
+}
+
+TEST(ToolsProgram, ImportsAndExportsInATerminal) {
+  Station station;
+  station.AddShippedData();
+  station.Write("KOTMAIN.LOG", LogOfCalls({"QD1ABC"}));
+  station.Write("old.txt", "3112992359QD2XYZ     599579 21cw\n");
+  TerminalSession run(station, {.Program = "kottools", .Words = {"kotmain.log"}});
+
+  ASSERT_TRUE(run.WaitFor("M E N U"));
+  ASSERT_TRUE(run.Press({Key::Enter, Key::F1}).Type("fold.txt\r\r").WaitFor("QD2XYZ"));
+  ASSERT_TRUE(run.Press(Key::F1).Type("m").WaitFor("this sub again"));
+  ASSERT_TRUE(run.Type(" ").Press(Key::Esc).WaitFor("M E N U"));
+  ASSERT_TRUE(run.Press(Key::F10).WaitFor("73 de VESKAR"));
+
+  EXPECT_EQ(run.Type(" ").WaitForExit(), 0);
+  EXPECT_TRUE(run.TerminalIsRestored());
+  EXPECT_EQ(station.Read("KOTASCII.ASC"),
+            "930815 1200 QD1ABC       59  59   14 MHz SSB\r\n"
+            "991231 2359 QD2XYZ       599 579  21 MHz CW\r\n");
+}
+
+}  // namespace
+}  // namespace kotra::tools
