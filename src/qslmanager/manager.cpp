@@ -4,7 +4,6 @@
 #include "qslmanager/log_opening.h"
 #include "qslmanager/log_pages.h"
 #include "qslmanager/settings_form.h"
-#include "shared/ui/country_list.h"
 #include "shared/ui/error_trap.h"
 #include "shared/ui/menus.h"
 #include "shared/ui/title_screens.h"
@@ -39,23 +38,6 @@ void RunMainMenuItem(Ui& ui, ManagerState& state, MenuItem item) {
   }
 }
 
-void RunMenuUntilExit(Ui& ui, ManagerState& state) {
-  const MainMenu menu = ManagerMenu();
-  int menuIndex = 0;
-  while (true) {
-    DrawBackdrop(ui, SuiteVersion);
-    DrawBanner(ui);
-    const Key key = RunMainMenu(ui, menu, menuIndex);
-    if (key == Key::F10) return;
-    if (key == Key::F1) {
-      Attempt(ui, [&] { EditCountryList(ui); });
-    } else {
-      Attempt(ui, [&] { RunMainMenuItem(ui, state, static_cast<MenuItem>(menuIndex)); });
-      menuIndex = 0;
-    }
-  }
-}
-
 }  // namespace
 
 void ManagerMain(Platform& platform, std::string_view commandLine) {
@@ -67,7 +49,10 @@ void ManagerMain(Platform& platform, std::string_view commandLine) {
     state.HandOverString = commandLine;
     ApplySettings(platform, state, LoadSettings(platform.Files));
     if (!OpenLog(ui, state)) return;
-    RunMenuUntilExit(ui, state);
+    DrawBackdrop(ui, SuiteVersion);
+    DrawBanner(ui);
+    RunUtilityMenu(ui, ManagerMenu(),
+                   [&](int item) { RunMainMenuItem(ui, state, static_cast<MenuItem>(item)); });
     SignOff(ui);
   });
 }

@@ -1,7 +1,6 @@
 #include "tools/main_menu.h"
 
 #include "shared/text/text.h"
-#include "shared/ui/country_list.h"
 #include "shared/ui/error_trap.h"
 #include "shared/ui/file_prompt.h"
 #include "shared/ui/menus.h"
@@ -26,7 +25,6 @@ bool OpenLog(Ui& ui, ToolsState& state) {
 }
 
 void RunMainMenuItem(Ui& ui, ToolsState& state, MenuItem item) {
-  const SavedScreen saved(ui);
   const std::string_view option = ColourOption(ui.Colours.Scheme);
   switch (item) {
     case MenuItem::LogPages: LogPages(ui, state); break;
@@ -34,21 +32,6 @@ void RunMainMenuItem(Ui& ui, ToolsState& state, MenuItem item) {
     case MenuItem::LogProgram: ui.Pc.Programs.SwitchTo("kotra", Concat(state.Log->Name(), option)); break;
     case MenuItem::QslManager: ui.Pc.Programs.SwitchTo("kotraman", option); break;
     case MenuItem::Info: ShowAboutBox(ui); break;
-  }
-}
-
-void RunMenuLoop(Ui& ui, ToolsState& state) {
-  const MainMenu menu{.Left = 55, .Items = {"Logpages", "New Logfile", "KOTRA", "KOTRAMAN", "Info"}};
-  int menuIndex = 0;
-  while (true) {
-    const Key key = RunMainMenu(ui, menu, menuIndex);
-    if (key == Key::F10) return;
-    if (key == Key::F1) {
-      Attempt(ui, [&] { EditCountryList(ui); });
-    } else {
-      Attempt(ui, [&] { RunMainMenuItem(ui, state, static_cast<MenuItem>(menuIndex)); });
-      menuIndex = 0;
-    }
   }
 }
 
@@ -60,7 +43,8 @@ void RunTools(Ui& ui, std::string_view commandLine) {
 
   DrawBackdrop(ui, SuiteVersion);
   DrawBanner(ui);
-  RunMenuLoop(ui, state);
+  const MainMenu menu{.Left = 55, .Items = {"Logpages", "New Logfile", "KOTRA", "KOTRAMAN", "Info"}};
+  RunUtilityMenu(ui, menu, [&](int item) { RunMainMenuItem(ui, state, static_cast<MenuItem>(item)); });
   SignOff(ui);
 }
 

@@ -1,6 +1,8 @@
 #include "shared/ui/menus.h"
 
 #include "shared/text/text.h"
+#include "shared/ui/country_list.h"
+#include "shared/ui/error_trap.h"
 #include "shared/ui/keys.h"
 #include "shared/ui/pick_lists.h"
 
@@ -29,6 +31,21 @@ Key RunMainMenu(Ui& ui, const MainMenu& menu, int& menuIndex) {
     if (key == Key::Enter || key == Key::F1 || key == Key::F10) return key;
     if (key == Key::Up) --menuIndex;
     if (key == Key::Down) ++menuIndex;
+  }
+}
+
+void RunUtilityMenu(Ui& ui, const MainMenu& menu, const std::function<void(int)>& runItem) {
+  int menuIndex = 0;
+  while (true) {
+    const Key key = RunMainMenu(ui, menu, menuIndex);
+    if (key == Key::F10) return;
+    if (key == Key::F1) {
+      Attempt(ui, [&] { EditCountryList(ui); });
+    } else {
+      const SavedScreen saved(ui);
+      Attempt(ui, [&] { runItem(menuIndex); });
+      menuIndex = 0;
+    }
   }
 }
 

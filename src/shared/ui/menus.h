@@ -1,6 +1,7 @@
 // The main menu of a program, and the small menus in which one letter chooses.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct MainMenu {
 void DrawMainMenu(Ui& ui, const MainMenu& menu, int menuIndex);
 // Moves the highlight with Up and Down until Enter, F1 or F10 is pressed, and gives that key.
 Key RunMainMenu(Ui& ui, const MainMenu& menu, int& menuIndex);
+// The main loop of the QSL manager and the log tools, which F10 ends. F1 edits the country list; Enter hands
+// the item's index to `runItem`, and then puts the screen back and the highlight on the first item.
+void RunUtilityMenu(Ui& ui, const MainMenu& menu, const std::function<void(int)>& runItem);
 
 // The items get the letters from A on.
 struct LetterMenu {
