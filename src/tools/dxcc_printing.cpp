@@ -37,8 +37,6 @@ void PrintCountryStatistic(Ui& ui, const BandTable& bands, CountrySelection sele
   ShowNotice(ui, {.Top = 9, .Bottom = 18, .Left = 36, .Width = 23}, Raised, 41,
              {{12, "Qrx please,"}, {13, "I,m Counting"}, {14, "Your DXCC "}, {16, "Reading..."}});
   PrintAt(ui, 16, 41, "Printing...");
-  // Shown whatever the frame rate: a slow printer leaves this screen standing.
-  Pause(ui, Duration::zero());
   Printout printout = StartPrintout(ui);
   PrintDxccCountries(printout, bands, countries, *status, selection);
 }

@@ -48,7 +48,9 @@ std::optional<std::string> AskLogName(Ui& ui, const FilePrompt& prompt) {
   PrintLines(ui, 18, 30, {prompt.Greeting, prompt.Question});
   const std::optional<std::string> typed = EditLine(ui, {20, 30}, Blanks(FileNameWidth), prompt.Editor);
   if (!typed) return std::nullopt;
-  const std::string name = WithExtension(*typed, prompt.Extension);
+  std::string name = WithExtension(*typed, prompt.Extension);
+  // A "/" ends a word of the command line, so the next program would be handed another file's name.
+  std::replace(name.begin(), name.end(), '/', '\\');
   return prompt.Editor.Letters == Casing::UpperAscii ? name : UpperCase(name);
 }
 

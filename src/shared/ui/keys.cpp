@@ -8,11 +8,6 @@ namespace {
 
 constexpr Duration FrameTime{34};
 
-void Show(Ui& ui) {
-  ui.Pc.Operator.Show(ui.Display);
-  ui.LastShown = ui.Pc.Time.Elapsed();
-}
-
 Event NextEvent(Ui& ui, std::optional<Duration> timeout, const SerialPort* link) {
   if (const std::optional<Key> kept = std::exchange(ui.KeptKey, std::nullopt)) return *kept;
   return ui.Pc.Operator.Await(timeout, link);
@@ -20,8 +15,13 @@ Event NextEvent(Ui& ui, std::optional<Duration> timeout, const SerialPort* link)
 
 }  // namespace
 
+void ShowScreen(Ui& ui) {
+  ui.Pc.Operator.Show(ui.Display);
+  ui.LastShown = ui.Pc.Time.Elapsed();
+}
+
 Event AwaitEvent(Ui& ui, std::optional<Duration> timeout, const SerialPort* link) {
-  Show(ui);
+  ShowScreen(ui);
   return NextEvent(ui, timeout, link);
 }
 
@@ -59,12 +59,12 @@ void WaitSecondsKeepingKey(Ui& ui, int seconds) {
 }
 
 void Pause(Ui& ui, Duration duration) {
-  Show(ui);
+  ShowScreen(ui);
   ui.Pc.Time.Sleep(duration);
 }
 
 void ShowProgress(Ui& ui) {
-  if (!ui.LastShown || ui.Pc.Time.Elapsed() - *ui.LastShown >= FrameTime) Show(ui);
+  if (!ui.LastShown || ui.Pc.Time.Elapsed() - *ui.LastShown >= FrameTime) ShowScreen(ui);
 }
 
 bool EscPressed(Ui& ui) {

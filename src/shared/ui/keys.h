@@ -7,6 +7,8 @@
 
 namespace kotra {
 
+void ShowScreen(Ui& ui);
+
 // The wait that all others are made of. `link` may be null.
 Event AwaitEvent(Ui& ui, std::optional<Duration> timeout = std::nullopt, const SerialPort* link = nullptr);
 

@@ -6,6 +6,7 @@
 namespace kotra {
 
 Printout StartPrintout(Ui& ui) {
+  ShowScreen(ui);  // a slow printer leaves this screen standing
   return {ui.Pc, [&ui](const Error& error) { ErrorTrap(ui, error); }, [&ui] { return EscPressed(ui); }};
 }
 
