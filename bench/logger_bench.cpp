@@ -11,7 +11,7 @@ struct BusyStation : rig::Station {
   explicit BusyStation(int count = 30000) {
     AddShippedData();
     Write("KOTMAIN.LOG", rig::RealisticLog(count));
-    Write("KOTRA.DAT", Blanks(45) + Fit("COM1:9600", 16));
+    Write("KOTRA.DAT", Blanks(45) + Fit("COM1:9600,N,8,1", 16));
   }
 };
 
@@ -123,10 +123,11 @@ void LoggerSearchWithoutHit(benchmark::State& state) {
   const BusyStation station;
   Logger run(station);
   run.OpenPages();
+  const std::string pageRow = run.TextAt(19, 18, 7);
   for (auto _ : state) {
     AwaitAt(run.Press(Key::F2).Type("NO SUCH"), 19, 18, "NO SUCH");
     Measure(state, [&] { AwaitAt(run.Press(Key::Enter), 13, 22, "Not Found"); });
-    run.Type(" ");
+    AwaitAt(run.Type(" "), 19, 18, pageRow);
   }
   state.SetLabel("at most 20 ms");
 }
