@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <termios.h>
 
@@ -46,6 +47,12 @@ TEST(Printer, TellsItsFaultsApart) {
   station.Devices.Printer = "PRINTER.PRN";
   const RecordFile openLog(station.Files, "PRINTER.PRN");
   EXPECT_EQ(Print(station, "x"), ErrorNumber::BadFileName);
+}
+
+TEST(Printer, TimesOutOnADeviceThatLooksReadyButTakesNothing) {
+  // Like a parallel port, this counter polls as writable and then refuses what is written.
+  const Descriptor device(eventfd(1000, EFD_NONBLOCK));
+  EXPECT_EQ(WriteAll(device.Number(), "\xfe\xff\xff\xff\xff\xff\xff\xff", 30ms), ETIMEDOUT);
 }
 
 TEST(SerialPort, TakesOnlyKnownNamesAndOptions) {
