@@ -21,20 +21,22 @@ constexpr std::string_view LeaveScreen = "\x1b[0m\x1b[2J\x1b[H\x1b[?7h\x1b[0 q\x
 constexpr std::string_view MouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view MouseOff = "\x1b[?1006l\x1b[?1000l";
 
-constexpr std::array HandledSignals = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGALRM, SIGUSR1,
-                                       SIGUSR2, SIGXCPU, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,
-                                       SIGILL,  SIGTSTP, SIGCONT, SIGWINCH};
+constexpr std::array HandledSignals = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGVTALRM, SIGUSR1,
+                                       SIGUSR2, SIGIO,  SIGPWR,  SIGXCPU, SIGABRT, SIGSEGV,   SIGBUS,
+                                       SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGTSTP, SIGCONT,   SIGWINCH};
 
 // The suite's only mutable global: a signal handler can reach nothing else.
 struct {
   termios Normal{};
   termios Raw{};
+  volatile std::sig_atomic_t FullScreen = 0;
   volatile std::sig_atomic_t Mouse = 0;
   std::array<int, 2> RepaintPipe{};
   std::array<struct sigaction, NSIG> EarlierActions{};
 } handlerState;
 
 void Enter() {
+  handlerState.FullScreen = 1;
   // TCSANOW keeps the keys that were typed ahead.
   tcsetattr(STDIN_FILENO, TCSANOW, &handlerState.Raw);
   WriteAll(STDOUT_FILENO, EnterScreen);
@@ -42,9 +44,16 @@ void Enter() {
 }
 
 void Leave() {
+  if (handlerState.FullScreen == 0) return;  // ended while stopped: the terminal is the shell's by now
   if (handlerState.Mouse != 0) WriteAll(STDOUT_FILENO, MouseOff);
   WriteAll(STDOUT_FILENO, LeaveScreen);
   tcsetattr(STDIN_FILENO, TCSANOW, &handlerState.Normal);
+  handlerState.FullScreen = 0;
+}
+
+bool IsInBackground() {
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  return foreground > 0 && foreground != getpgrp();
 }
 
 void AskForRepaint() {
@@ -52,14 +61,21 @@ void AskForRepaint() {
   [[maybe_unused]] const ssize_t written = write(handlerState.RepaintPipe[1], "!", 1);
 }
 
+// Continued in the background, the program would paint over the shell, so it waits for the foreground.
+void Continue() {
+  if (IsInBackground()) {
+    raise(SIGSTOP);
+    return;
+  }
+  Enter();
+  AskForRepaint();
+}
+
 void OnSignal(int number) {
   const int interruptedErrno = errno;
   switch (number) {
     case SIGWINCH: AskForRepaint(); break;
-    case SIGCONT:
-      Enter();
-      AskForRepaint();
-      break;
+    case SIGCONT: Continue(); break;
     case SIGTSTP:
       Leave();
       raise(SIGSTOP);

@@ -86,6 +86,17 @@ TEST_F(RealTerminal, IsGivenBackWhileStoppedAndRepaintedAfter) {
   EXPECT_TRUE(run.Press(Key::Enter).WaitFor("Cancel"));
 }
 
+TEST_F(RealTerminal, IsLeftToTheShellByAProgramThatIsEndedWhileStopped) {
+  TerminalSession& run = Start();
+  run.Signal(SIGTSTP);
+  ASSERT_TRUE(run.WaitUntil([&] { return run.TerminalIsRestored() && run.IsStopped(); }));
+  const std::size_t sent = run.Output().size();
+  run.Signal(SIGTERM);
+  run.Signal(SIGCONT);
+  EXPECT_EQ(run.WaitForExit(), 128 + SIGTERM);
+  EXPECT_EQ(run.Output().substr(sent), "");
+}
+
 TEST_F(RealTerminal, AnInteractiveProgramSaysThatItNeedsOne) {
   TerminalSession run(station, {.Program = "kotlabel", .OnTerminal = false});
   EXPECT_EQ(run.WaitForExit(), 1);
