@@ -67,6 +67,12 @@ void WriteForm(Ui& ui, LoggerState& state, const QsoForm& form) {
   LoadRecentCalls(state);
 }
 
+// Each name as a record holds it. Else a band whose line is not padded would be marked as the first band.
+BandTable AsStored(BandTable bands) {
+  for (std::string& name : bands.BandNames) name = Fit(name, decltype(QsoRecord::Band)::Width);
+  return bands;
+}
+
 }  // namespace
 
 bool StoreQso(Ui& ui, LoggerState& state, const QsoForm& form) {
@@ -78,7 +84,7 @@ bool StoreQso(Ui& ui, LoggerState& state, const QsoForm& form) {
     ShowLogFull(ui);
   }
   // Last and on its own, so that nothing which goes wrong with the mark can cost the QSO.
-  Attempt(ui, [&] { UpdateDxccImmediate(ui.Pc.Files, state.Bands, RecordOf(form)); });
+  Attempt(ui, [&] { UpdateDxccImmediate(ui.Pc.Files, AsStored(state.Bands), RecordOf(form)); });
   return fits;
 }
 

@@ -121,6 +121,15 @@ TEST_F(EntryForm, TheCountryIsMarkedOnTheQsosOwnBandAndMode) {
   EXPECT_EQ(station.Read("KOTDXCC.DAT"), marks);
 }
 
+TEST_F(EntryForm, ABandNameOfAnyLengthIsMarkedInItsOwnSlot) {
+  station.Write("KOTBANDS.DAT", "160M\r\n80M\r\n40 metres\r\n");
+  WriteSettings({.Band = "1"});
+  AtForm();
+  Store("QA1A").Press({Key::F3, Key::Down, Key::Enter});
+  Store("QA2A");
+  EXPECT_EQ(station.Read("KOTDXCC.DAT").substr(10, 3), "\0ss"s);
+}
+
 TEST_F(EntryForm, AQsoThatCannotBeWrittenStaysInTheFormButAFailedMarkCostsNothing) {
   Session& run = AtForm();
   FailOn(FileOperation::Sync, "KOTMAIN.LOG");
