@@ -23,7 +23,8 @@ constexpr int LegendColumn = 70;
 struct Pages {
   PagesMode Mode = PagesMode::Browsing;
   // The QSL chain, for working through a pile of cards in call order: a call that is found opens its QSL
-  // window, and an action there brings the prompt back. This is the key that the chain presses next.
+  // window, and an action there brings the prompt back. This is the key that the chain presses next;
+  // in record order it waits.
   std::optional<Key> ChainKey;
 };
 
@@ -63,8 +64,8 @@ void OpenQso(Ui& ui, LoggerState& state, Pages& pages, int recordNo) {
     return;
   }
   const SavedScreen saved(ui);
-  const bool acted = QslServiceWindow(ui, state, QslWindow, state.Labels, recordNo);
-  if (acted && state.AlphabeticOrder) pages.ChainKey = Key::F2;
+  pages.ChainKey.reset();
+  if (QslServiceWindow(ui, state, QslWindow, state.Labels, recordNo)) pages.ChainKey = Key::F2;
 }
 
 // True when the log has exactly the typed call.
@@ -146,7 +147,8 @@ void LogPages(Ui& ui, LoggerState& state, PagesMode mode) {
   while (true) {
     DrawEntryKeyLegend(ui, state);
     DrawQsoList(ui, LogPagesLayout, BrowsingOrder(state), state.Page);
-    const std::optional<Key> chained = std::exchange(pages.ChainKey, std::nullopt);
+    const std::optional<Key> chained =
+        state.AlphabeticOrder ? std::exchange(pages.ChainKey, std::nullopt) : std::nullopt;
     const Key key = chained ? *chained : ReadKey(ui);
     if (key == Key::Esc) return;
     Attempt(ui, [&] { HandleKey(ui, state, pages, key); });

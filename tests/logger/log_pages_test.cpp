@@ -109,7 +109,10 @@ TEST_F(LogPages, TheirOtherWindowsGiveThePageBack) {
 TEST_F(LogPages, TheQslChainAlternatesPromptAndWindowUntilACallIsMissing) {
   Session& run = AtQslService(LogOfCalls({"QD1D", "QB1B", "QA1A"})).Press(Key::Enter);
   EXPECT_EQ(run.TextAt(15, 8, 46), "[ A ] QSL Sent    ──┬─> [ E ] Sent + Received ");
-  EXPECT_FALSE(run.Type("e").Press(Key::F1).Shows("Type Callsign"));
+  EXPECT_FALSE(run.Type("e").Shows("Type Callsign"));
+  EXPECT_TRUE(run.Press(Key::F1).Shows("Type Callsign"));
+  run.Press({Key::Esc, Key::F1, Key::Enter}).Type("e").Press({Key::Enter, Key::Esc});
+  EXPECT_FALSE(run.Press(Key::F1).Shows("Type Callsign"));
   run.Press(Key::F2).Type("qb1b").Press(Key::Enter).Type("a").Type("qa1a").Press(Key::Enter).Type("b");
   EXPECT_TRUE(run.Shows("Type Callsign"));
   run.Type("qb1").Press(Key::Enter);
