@@ -34,8 +34,13 @@ void PrintTab(Ui& ui, Position& cursor) {
 
 void DrawTerminalKeys(Ui& ui, std::string_view openText) {
   constexpr int Row = WindowRows + 1;
+  // The key caps have fixed places, and would cover the words behind a text as short as "COM1:".
+  constexpr std::size_t ShortestThatFits = 13;
+  constexpr int UsualLength = 15;
+  const std::string port =
+      openText.size() < ShortestThatFits ? Fit(openText, UsualLength) : std::string(openText);
   SetColour(ui, ColLightCyan, ColBlue);
-  PrintAt(ui, Row, 15, Concat(openText, "           +          Exit with Check on"));
+  PrintAt(ui, Row, 15, Concat(port, "           +          Exit with Check on"));
   PrintKeyCap(ui, Row, 5, "[Esc]");
   PrintKeyCap(ui, Row, 34, "[Alt]");
   PrintKeyCap(ui, Row, 44, "[ F1 ]");

@@ -35,6 +35,12 @@ TEST_F(ClusterTerminal, SendsKeysAndMacrosInTheLinksLetters) {
   EXPECT_EQ(Sent(expected.size()), expected);
 }
 
+TEST_F(ClusterTerminal, AShortPortNameLeavesTheKeyLineReadable) {
+  WriteSettings({.Terminal = "COM2:"});
+  EXPECT_EQ(AtForm().Press(Key::F2).TextAt(24, 15, 55),
+            "COM2:              [Alt]  +  [ F1 ]  Exit with Check on");
+}
+
 TEST_F(ClusterTerminal, ShowsEveryByteAsTextInsideItsWindow) {
   Session& run = AtForm().Press(Key::F2);
   cluster.Send("a|x\bb\xFF\tc\a\r\n\x1b[2J\r\n" + std::string(80, '=') + "\r\n" + std::string(81, '-') +
