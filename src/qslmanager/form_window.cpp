@@ -2,6 +2,7 @@
 
 #include "qslmanager/styles.h"
 #include "shared/ui/box.h"
+#include "shared/ui/error_trap.h"
 #include "shared/ui/form_cursor.h"
 #include "shared/ui/keys.h"
 #include "shared/ui/pick_lists.h"
@@ -95,7 +96,7 @@ FormMove EditAtCursor(Ui& ui, QsoForm& form, FormCursor& cursor, Key key) {
 
 FormMove ApplyKey(Ui& ui, ManagerState& state, QsoForm& form, FormCursor& cursor, Key key) {
   switch (key) {
-    case Key::Enter: return cursor.Field == FormField::Call ? FormMove::Stay : FormMove::NextField;
+    case Key::Enter: return FormMove::NextField;
     case Key::F3: ChooseBand(ui, state, form); break;
     case Key::F4: ChooseMode(ui, state, form); break;
     case Key::F8:
@@ -115,9 +116,14 @@ void TakeKey(Ui& ui, ManagerState& state, QsoForm& form, FormCursor& cursor, Key
   if (move != FormMove::Stay) cursor = CursorInto(form, FieldAfter(cursor.Field, move));
 }
 
+bool TryToStore(Ui& ui, const QsoForm& form, const QsoStore& store) {
+  const SavedScreen saved(ui);  // a waiting window would stay on the form
+  return Attempt(ui, [&] { store(RecordOf(form)); });
+}
+
 }  // namespace
 
-std::optional<QsoRecord> OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm form) {
+void OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm form, const QsoStore& store) {
   DrawFormFrame(ui, title);
   ui.InsertMode = true;
   FormCursor cursor = CursorInto(form, FormField::Call);
@@ -125,9 +131,12 @@ std::optional<QsoRecord> OpenQsoForm(Ui& ui, ManagerState& state, std::string_vi
     DrawQsoForm(ui, form, cursor);
     const Key key = WaitKey(ui);
     HideCursor(ui);
-    if (key == Key::Esc || key == Key::CtrlQ) return std::nullopt;
-    if (key == Key::Enter && cursor.Field == FormField::Call && HasStorableCall(form)) return RecordOf(form);
-    TakeKey(ui, state, form, cursor, key);
+    if (key == Key::Esc || key == Key::CtrlQ) return;
+    if (key == Key::Enter && cursor.Field == FormField::Call) {
+      if (HasStorableCall(form) && TryToStore(ui, form, store)) return;
+    } else {
+      TakeKey(ui, state, form, cursor, key);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // The window in which a QSO is edited or typed. It has no clock and makes no checks.
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string_view>
 
 #include "qslmanager/manager_state.h"
@@ -9,7 +9,10 @@
 
 namespace kotra::qslmanager {
 
-// The QSO to be stored; nothing when the operator leaves the form. The caller restores the screen.
-std::optional<QsoRecord> OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm form);
+using QsoStore = std::function<void(const QsoRecord&)>;
+
+// Runs until the operator leaves the form or `store` has taken its QSO. When that fails, the form stays open
+// with all that was typed. The caller restores the screen.
+void OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm form, const QsoStore& store);
 
 }  // namespace kotra::qslmanager

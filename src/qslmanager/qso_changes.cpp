@@ -34,20 +34,20 @@ void EditQso(Ui& ui, ManagerState& state, int recordNo) {
   const QsoRecord old = state.Log->Read(recordNo);
   state.CurrentBand = LastIndexOf(state.Bands.BandNames, old.Band, state.CurrentBand);
   state.CurrentMode = LastIndexOf(ModeNames, old.Mode, state.CurrentMode);
-  const std::optional<QsoRecord> qso = OpenQsoForm(ui, state, " EDITING QSO ", FormOf(old));
-  if (!qso) return;
-  if (qso->Call == old.Call) {
-    state.Log->Write(recordNo, *qso);
-  } else {
-    StoreUnderNewCall(ui, *state.Log, {recordNo, *qso});
-  }
+  OpenQsoForm(ui, state, " EDITING QSO ", FormOf(old), [&](const QsoRecord& qso) {
+    if (qso.Call == old.Call) {
+      state.Log->Write(recordNo, qso);
+    } else {
+      StoreUnderNewCall(ui, *state.Log, {recordNo, qso});
+    }
+  });
 }
 
 void InsertQso(Ui& ui, ManagerState& state, int recordNo) {
-  const std::optional<QsoRecord> qso = OpenQsoForm(ui, state, " INSERT QSO  ", state.NewQso);
-  if (!qso) return;
-  if (state.Log->QsoCount() > LargestQuietInsert) ShowActivity(ui, {5, 19}, "Inserting..");
-  state.Log->Insert(recordNo, *qso);
+  OpenQsoForm(ui, state, " INSERT QSO  ", state.NewQso, [&](const QsoRecord& qso) {
+    if (state.Log->QsoCount() > LargestQuietInsert) ShowActivity(ui, {5, 19}, "Inserting..");
+    state.Log->Insert(recordNo, qso);
+  });
 }
 
 void DeleteQso(Ui& ui, LogFile& log, int recordNo) {

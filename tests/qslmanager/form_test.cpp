@@ -72,6 +72,33 @@ TEST(QsoForm, OpensBlankReportsWideEnoughToTypeThem) {
   EXPECT_EQ(desk.Stored(), Record({.Sent = "55", .Rcvd = ""}));
 }
 
+TEST(QsoForm, StaysOpenWithAllThatWasTypedWhenStoringFails) {
+  const std::string log = NumberedLog(600);  // long enough for the waiting windows
+  const struct {
+    Key Opens;
+    std::string Call;
+    int StoredAt;
+  } cases[] = {{Key::F4, "QA00001", 1}, {Key::F4, "QZ1Z", 600}, {Key::Ins, "QZ1Z", 1}};
+  for (int i = 0; const auto& [opens, call, storedAt] : cases) {
+    SCOPED_TRACE(i++);
+    Desk desk(log);
+    Session& run =
+        desk.Run.Press({opens, Key::CtrlC}).Type(call).Press(Key::F8).Type("kept").Press(Key::Enter);
+    const std::string form = run.Text();
+    desk.Home.Files.SetFaultHook([](FileOperation operation, const std::filesystem::path&) {
+      return operation == FileOperation::Write ? ENOSPC : 0;
+    });
+    EXPECT_TRUE(run.Press(Key::Enter).Shows("Device I/O Error"));
+    EXPECT_EQ(run.Wait(3s).Text(), form);
+    EXPECT_TRUE(desk.Stored() == log);
+
+    desk.Home.Files.SetFaultHook({});
+    EXPECT_FALSE(run.Press(Key::Enter).Shows("NOTE"));
+    EXPECT_EQ(CallsOf(desk.Stored())[storedAt - 1], call);
+    EXPECT_EQ(desk.Stored().substr((storedAt - 1) * 78 + 39, 4), "kept");
+  }
+}
+
 TEST(QsoForm, AnInsertedQsoStartsFromTheLastSettingsLoadAndStandsBeforeTheCursor) {
   const Qso old = {.Call = "QA1AB", .Code = '3', .Mode = "RTTY", .Note = "old"};
   Desk desk(Record(old));
