@@ -118,10 +118,14 @@ TEST(Settings, OnlyF1SavesThemInCapitalsAndWithoutLeadingBlanks) {
   EXPECT_EQ(openForm().TextAt(11, 46, 4), "ABC ");
 }
 
-TEST(ManagerProgram, MarksACardAndLeavesTheTerminalAsItWas) {
-  ManagerStation station(LogOfCalls({"QA1AA", "QA1BB", "QD1CC"}));
-  TerminalSession run(station, {.Program = "kotraman", .Words = {"my.abc"}});
-  ASSERT_TRUE(run.WaitFor("QSL MANAGER"));
+TEST(ManagerProgram, MarksACardInTheCopyThatTheLogToolsMadeAndSwitchesBack) {
+  ManagerStation station;
+  station.Write("MY.LOG", LogOfCalls({"QD1CC", "QA1AA", "QA1BB"}));
+  TerminalSession run(station, {.Program = "kottools", .Words = {"my.log"}});
+  ASSERT_TRUE(run.WaitFor("M E N U"));
+  run.Press({Key::Enter, Key::F1}).Type("h").Press({Key::Esc, Key::Up, Key::Up, Key::Enter});
+  ASSERT_TRUE(run.WaitFor("Type Your ABC-logfilename"));
+  ASSERT_TRUE(run.Type("my\r").WaitFor("QSL MANAGER"));
   ASSERT_TRUE(run.Press({Key::Down, Key::Enter, Key::F2}).Type("qa1bb\r").WaitFor("QSL code negative"));
   ASSERT_TRUE(run.Type("e").WaitFor("Type Callsign"));
   EXPECT_EQ(CodesOf(station.Read("MY.ABC")), "030");
@@ -130,7 +134,8 @@ TEST(ManagerProgram, MarksACardAndLeavesTheTerminalAsItWas) {
   EXPECT_EQ(second.WaitForExit(), 1);
 
   ASSERT_TRUE(run.Press({Key::Enter, Key::Esc}).WaitFor("M E N U"));
-  EXPECT_EQ(run.Press({Key::F10, Key::Space}).WaitForExit(), 0);
+  ASSERT_TRUE(run.Press({Key::Up, Key::Up, Key::Enter}).WaitFor("Type Your Logfilename"));
+  EXPECT_EQ(run.Press(Key::Esc).WaitForExit(), 0);
   EXPECT_TRUE(run.TerminalIsRestored());
 }
 

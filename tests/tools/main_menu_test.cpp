@@ -86,17 +86,21 @@ TEST_F(MainMenuTest, EndsWithoutTheBandNames) {
   EXPECT_THAT(run.Wait(5s).Failure(), HasSubstr("KOTBANDS.DAT"));
 }
 
-TEST(ToolsProgram, ImportsAndExportsInATerminal) {
+TEST(ToolsProgram, ImportsIntoTheLogOfTheLogProgramAndHandsItBack) {
   Station station;
   station.AddShippedData();
-  station.Write("KOTMAIN.LOG", LogOfCalls({"QD1ABC"}));
+  station.Write("MY.LOG", LogOfCalls({"QD1ABC"}));
   station.Write("old.txt", "3112992359QD2XYZ     599579 21cw\n");
-  TerminalSession run(station, {.Program = "kottools", .Words = {"kotmain.log"}});
+  TerminalSession run(station, {.Program = "kotra", .Words = {"my.log"}});
 
-  ASSERT_TRUE(run.WaitFor("M E N U"));
+  ASSERT_TRUE(run.WaitFor("FileTools"));
+  ASSERT_TRUE(run.Press({Key::Up, Key::Up, Key::Enter}).WaitFor("Logpages"));
   ASSERT_TRUE(run.Press({Key::Enter, Key::F1}).Type("fold.txt\r\r").WaitFor("QD2XYZ"));
   ASSERT_TRUE(run.Press(Key::F1).Type("m").WaitFor("this sub again"));
   ASSERT_TRUE(run.Type(" ").Press(Key::Esc).WaitFor("M E N U"));
+  ASSERT_TRUE(run.Press({Key::Down, Key::Down, Key::Enter}).WaitFor("FileTools"));
+  ASSERT_TRUE(run.Press({Key::Down, Key::Enter}).WaitFor("QD2XYZ"));
+  ASSERT_TRUE(run.Press(Key::Esc).WaitFor("M E N U"));
   ASSERT_TRUE(run.Press(Key::F10).WaitFor("73 de VESKAR"));
 
   EXPECT_EQ(run.Type(" ").WaitForExit(), 0);
