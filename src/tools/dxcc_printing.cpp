@@ -3,7 +3,6 @@
 #include "shared/country/dxcc_statistic.h"
 #include "shared/text/text_file.h"
 #include "shared/ui/dxcc_viewers.h"
-#include "shared/ui/keys.h"
 #include "shared/ui/notices.h"
 #include "shared/ui/pick_lists.h"
 #include "shared/ui/printing.h"
