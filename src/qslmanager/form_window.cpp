@@ -53,16 +53,20 @@ void DrawQsoForm(Ui& ui, QsoForm& form, FormCursor cursor) {
   ShowCursor(ui, edited.Row, edited.Column + cursor.Offset);
 }
 
-// In both lists Esc chooses the entry at which the list opened.
-void ChooseBand(Ui& ui, ManagerState& state, QsoForm& form) {
+// Esc leaves a stored QSO as it is, and gives a new one the entry at which the list opened.
+void ChooseBand(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form) {
   const SavedScreen saved(ui);
-  state.CurrentBand = PickBand(ui, state.Bands, state.CurrentBand).value_or(state.CurrentBand);
+  const std::optional<int> band = PickBand(ui, state.Bands, state.CurrentBand);
+  if (!band && purpose == FormPurpose::Edit) return;
+  state.CurrentBand = band.value_or(state.CurrentBand);
   form.Band = BandName(state.Bands, state.CurrentBand);
 }
 
-void ChooseMode(Ui& ui, ManagerState& state, QsoForm& form) {
+void ChooseMode(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form) {
   const SavedScreen saved(ui);
-  state.CurrentMode = PickMode(ui, state.CurrentMode).value_or(state.CurrentMode);
+  const std::optional<int> mode = PickMode(ui, state.CurrentMode);
+  if (!mode && purpose == FormPurpose::Edit) return;
+  state.CurrentMode = mode.value_or(state.CurrentMode);
   form.Mode = ModeNames[state.CurrentMode];
   SetDefaultRst(form);
 }
@@ -94,11 +98,12 @@ FormMove EditAtCursor(Ui& ui, QsoForm& form, FormCursor& cursor, Key key) {
   return FormMove::Stay;
 }
 
-FormMove ApplyKey(Ui& ui, ManagerState& state, QsoForm& form, FormCursor& cursor, Key key) {
+FormMove ApplyKey(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form, FormCursor& cursor,
+                  Key key) {
   switch (key) {
     case Key::Enter: return FormMove::NextField;
-    case Key::F3: ChooseBand(ui, state, form); break;
-    case Key::F4: ChooseMode(ui, state, form); break;
+    case Key::F3: ChooseBand(ui, state, purpose, form); break;
+    case Key::F4: ChooseMode(ui, state, purpose, form); break;
     case Key::F8:
     case Key::Down: EditNoteField(ui, form); break;
     case Key::CtrlC: WipeCall(form, cursor); break;
@@ -109,9 +114,9 @@ FormMove ApplyKey(Ui& ui, ManagerState& state, QsoForm& form, FormCursor& cursor
 
 // Filling a field moves on to the next. The cursor may rest behind a call that was full already, for only in
 // the call field does Enter store.
-void TakeKey(Ui& ui, ManagerState& state, QsoForm& form, FormCursor& cursor, Key key) {
+void TakeKey(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form, FormCursor& cursor, Key key) {
   const bool wasInside = !IsBehindField(form, cursor);
-  FormMove move = ApplyKey(ui, state, form, cursor, key);
+  FormMove move = ApplyKey(ui, state, purpose, form, cursor, key);
   if (wasInside && IsBehindField(form, cursor)) move = FormMove::NextField;
   if (move != FormMove::Stay) cursor = CursorInto(form, FieldAfter(cursor.Field, move));
 }
@@ -123,8 +128,8 @@ bool TryToStore(Ui& ui, const QsoForm& form, const QsoStore& store) {
 
 }  // namespace
 
-void OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm form, const QsoStore& store) {
-  DrawFormFrame(ui, title);
+void OpenQsoForm(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm form, const QsoStore& store) {
+  DrawFormFrame(ui, purpose == FormPurpose::Edit ? " EDITING QSO " : " INSERT QSO  ");
   ui.InsertMode = true;
   FormCursor cursor = CursorInto(form, FormField::Call);
   while (true) {
@@ -135,7 +140,7 @@ void OpenQsoForm(Ui& ui, ManagerState& state, std::string_view title, QsoForm fo
     if (key == Key::Enter && cursor.Field == FormField::Call) {
       if (HasStorableCall(form) && TryToStore(ui, form, store)) return;
     } else {
-      TakeKey(ui, state, form, cursor, key);
+      TakeKey(ui, state, purpose, form, cursor, key);
     }
   }
 }

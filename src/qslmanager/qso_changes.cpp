@@ -34,7 +34,7 @@ void EditQso(Ui& ui, ManagerState& state, int recordNo) {
   const QsoRecord old = state.Log->Read(recordNo);
   state.CurrentBand = LastIndexOf(state.Bands.BandNames, old.Band, state.CurrentBand);
   state.CurrentMode = LastIndexOf(ModeNames, old.Mode, state.CurrentMode);
-  OpenQsoForm(ui, state, " EDITING QSO ", FormOf(old), [&](const QsoRecord& qso) {
+  OpenQsoForm(ui, state, FormPurpose::Edit, FormOf(old), [&](const QsoRecord& qso) {
     if (qso.Call == old.Call) {
       state.Log->Write(recordNo, qso);
     } else {
@@ -44,7 +44,7 @@ void EditQso(Ui& ui, ManagerState& state, int recordNo) {
 }
 
 void InsertQso(Ui& ui, ManagerState& state, int recordNo) {
-  OpenQsoForm(ui, state, " INSERT QSO  ", state.NewQso, [&](const QsoRecord& qso) {
+  OpenQsoForm(ui, state, FormPurpose::Insert, state.NewQso, [&](const QsoRecord& qso) {
     if (state.Log->QsoCount() > LargestQuietInsert) ShowActivity(ui, {5, 19}, "Inserting..");
     state.Log->Insert(recordNo, qso);
   });

@@ -99,6 +99,14 @@ TEST(QsoForm, StaysOpenWithAllThatWasTypedWhenStoringFails) {
   }
 }
 
+TEST(QsoForm, EscInAPickListLeavesAStoredQsoAsItIs) {
+  const std::string log = Record({.Sent = "57", .Band = "10 GHz", .Mode = "FT8"});
+  Desk desk(log);
+  desk.Run.Press({Key::F4, Key::F3, Key::Down, Key::Esc, Key::F4, Key::Esc, Key::Enter});
+  EXPECT_FALSE(desk.Run.Shows("EDITING QSO"));
+  EXPECT_EQ(desk.Stored(), log);
+}
+
 TEST(QsoForm, AnInsertedQsoStartsFromTheLastSettingsLoadAndStandsBeforeTheCursor) {
   const Qso old = {.Call = "QA1AB", .Code = '3', .Mode = "RTTY", .Note = "old"};
   Desk desk(Record(old));
