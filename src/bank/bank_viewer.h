@@ -1,7 +1,7 @@
 // The bank viewer: the calls of the bank with their counts, a page at a time.
 #pragma once
 
-#include "bank/bank_state.h"
+#include "bank/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::bank {

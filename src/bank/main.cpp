@@ -1,4 +1,4 @@
-#include "bank/bank_main.h"
+#include "bank/program.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {

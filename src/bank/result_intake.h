@@ -1,7 +1,7 @@
 // The two uses of a result file: adding it to the bank, and checking it against the bank.
 #pragma once
 
-#include "bank/bank_state.h"
+#include "bank/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::bank {

@@ -1,7 +1,7 @@
 // The list of probable uniques, from which SuperCheck and the printout are started.
 #pragma once
 
-#include "bank/bank_state.h"
+#include "bank/state.h"
 #include "bank/uniques.h"
 #include "shared/ui/ui.h"
 

@@ -1,4 +1,4 @@
-#include "countbuild/builder.h"
+#include "countbuild/program.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "domstat/statistics.h"
+#include "domstat/program.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {

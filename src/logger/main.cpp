@@ -1,4 +1,4 @@
-#include "logger/logger.h"
+#include "logger/program.h"
 #include "platform/host.h"
 
 int main(int argc, char** argv) {

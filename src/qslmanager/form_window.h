@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::qslmanager {

@@ -1,7 +1,7 @@
 // Choosing and opening the *.ABC log.
 #pragma once
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "qslmanager/styles.h"
 #include "shared/ui/file_prompt.h"
 

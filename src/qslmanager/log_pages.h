@@ -1,7 +1,7 @@
 // The pages of the log, from which all work on its QSOs starts.
 #pragma once
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::qslmanager {

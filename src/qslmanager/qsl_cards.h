@@ -1,7 +1,7 @@
 // The QSL window and the QSL menu, with this program's texts and labels. The caller restores the screen.
 #pragma once
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::qslmanager {

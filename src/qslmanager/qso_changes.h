@@ -2,7 +2,7 @@
 // screen.
 #pragma once
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::qslmanager {

@@ -1,7 +1,7 @@
 // Changing the settings, and putting them into effect.
 #pragma once
 
-#include "qslmanager/manager_state.h"
+#include "qslmanager/state.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::qslmanager {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shared/ui/ui.h"
-#include "tools/tools_state.h"
+#include "tools/state.h"
 
 namespace kotra::tools {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "shared/ui/ui.h"
-#include "tools/tools_state.h"
+#include "tools/state.h"
 
 namespace kotra::tools {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shared/ui/ui.h"
-#include "tools/tools_state.h"
+#include "tools/state.h"
 
 namespace kotra::tools {
 

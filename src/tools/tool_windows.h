@@ -8,7 +8,7 @@
 
 #include "shared/log/qsl_code.h"
 #include "shared/ui/ui.h"
-#include "tools/tools_state.h"
+#include "tools/state.h"
 
 namespace kotra::tools {
 

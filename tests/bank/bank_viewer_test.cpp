@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "fixtures.h"
+#include "fixture.h"
 
 namespace kotra::bank {
 namespace {

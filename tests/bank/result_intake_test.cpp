@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "fixtures.h"
+#include "fixture.h"
 
 namespace kotra::bank {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bank/similar_calls.h"
-#include "fixtures.h"
+#include "fixture.h"
 
 namespace kotra::bank {
 namespace {

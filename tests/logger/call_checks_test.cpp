@@ -1,4 +1,4 @@
-#include "logger_fixture.h"
+#include "fixture.h"
 
 namespace kotra::logger {
 namespace {

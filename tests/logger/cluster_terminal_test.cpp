@@ -1,4 +1,4 @@
-#include "logger_fixture.h"
+#include "fixture.h"
 #include "rig/pseudo_terminal.h"
 
 namespace kotra::logger {

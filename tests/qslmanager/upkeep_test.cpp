@@ -1,6 +1,6 @@
 #include <sstream>
 
-#include "desk.h"
+#include "fixture.h"
 
 namespace kotra::qslmanager {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <cerrno>
 
-#include "bank/bank_main.h"
+#include "bank/program.h"
 #include "foreign_files.h"
-#include "logger/logger.h"
-#include "qslmanager/manager.h"
+#include "logger/program.h"
+#include "qslmanager/program.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
-#include "tools/main_menu.h"
+#include "tools/program.h"
 
 namespace kotra {
 namespace {

@@ -3,16 +3,16 @@
 
 #include <random>
 
-#include "bank/bank_main.h"
-#include "domstat/statistics.h"
+#include "bank/program.h"
+#include "domstat/program.h"
 #include "foreign_files.h"
-#include "labelcopier/copier.h"
-#include "logger/logger.h"
-#include "qslmanager/manager.h"
+#include "labelcopier/program.h"
+#include "logger/program.h"
+#include "qslmanager/program.h"
 #include "rig/pseudo_terminal.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
-#include "tools/main_menu.h"
+#include "tools/program.h"
 
 namespace kotra {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools_test.h"
+#include "fixture.h"
 
 namespace kotra::tools {
 namespace {

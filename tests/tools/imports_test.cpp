@@ -1,7 +1,7 @@
 #include <random>
 
+#include "fixture.h"
 #include "tools/ham_ascii_import.h"
-#include "tools_test.h"
 
 namespace kotra::tools {
 namespace {

@@ -1,5 +1,5 @@
+#include "fixture.h"
 #include "rig/terminal_session.h"
-#include "tools_test.h"
 
 namespace kotra::tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "labelcopier/copier.h"
+#include "labelcopier/program.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "domstat/statistics.h"
+#include "domstat/program.h"
 
 #include <gmock/gmock.h>
 

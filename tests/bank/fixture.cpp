@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "fixture.h"
 
 namespace kotra::bank {
 namespace {

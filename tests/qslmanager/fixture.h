@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "qslmanager/manager.h"
+#include "qslmanager/program.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
 

@@ -1,4 +1,4 @@
-#include "countbuild/builder.h"
+#include "countbuild/program.h"
 
 #include "countbuild/country_source.h"
 #include "shared/text/format.h"

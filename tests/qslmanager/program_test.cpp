@@ -1,4 +1,4 @@
-#include "desk.h"
+#include "fixture.h"
 #include "rig/terminal_session.h"
 
 namespace kotra::qslmanager {

@@ -1,4 +1,4 @@
-#include "qslmanager/manager.h"
+#include "qslmanager/program.h"
 
 #include "qslmanager/banner.h"
 #include "qslmanager/log_opening.h"

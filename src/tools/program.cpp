@@ -1,4 +1,4 @@
-#include "tools/main_menu.h"
+#include "tools/program.h"
 
 #include "shared/text/text.h"
 #include "shared/ui/error_trap.h"

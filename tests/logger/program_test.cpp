@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "logger_fixture.h"
+#include "fixture.h"
 #include "rig/terminal_session.h"
 
 namespace kotra::logger {

@@ -1,4 +1,4 @@
-#include "labelcopier/copier.h"
+#include "labelcopier/program.h"
 
 #include "labelcopier/copy_printing.h"
 #include "labelcopier/field_editors.h"

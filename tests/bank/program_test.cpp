@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "fixtures.h"
+#include "fixture.h"
 #include "rig/terminal_session.h"
 
 namespace kotra::bank {

@@ -1,9 +1,9 @@
-#include "bank/bank_main.h"
+#include "bank/program.h"
 
-#include "bank/bank_state.h"
 #include "bank/bank_viewer.h"
 #include "bank/main_screen.h"
 #include "bank/result_intake.h"
+#include "bank/state.h"
 #include "shared/ui/error_trap.h"
 #include "shared/ui/file_prompt.h"
 #include "shared/ui/keys.h"

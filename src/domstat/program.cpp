@@ -1,4 +1,4 @@
-#include "domstat/statistics.h"
+#include "domstat/program.h"
 
 #include "domstat/list_browser.h"
 #include "domstat/log_opening.h"

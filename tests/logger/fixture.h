@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "logger/logger.h"
+#include "logger/program.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
 #include "shared/text/text.h"

@@ -5,7 +5,7 @@
 
 #include "rig/qsos.h"
 #include "rig/session.h"
-#include "tools/main_menu.h"
+#include "tools/program.h"
 
 namespace kotra::tools {
 

@@ -1,4 +1,4 @@
-#include "countbuild/builder.h"
+#include "countbuild/program.h"
 
 #include <gmock/gmock.h>
 

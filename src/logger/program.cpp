@@ -1,4 +1,4 @@
-#include "logger/logger.h"
+#include "logger/program.h"
 
 #include "logger/entry_loop.h"
 #include "logger/index_upkeep.h"

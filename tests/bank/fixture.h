@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "bank/bank_main.h"
+#include "bank/program.h"
 #include "rig/session.h"
 
 namespace kotra::bank {
