@@ -1,5 +1,9 @@
 #include "shared/country/country_lookup.h"
 
+#include <bit>
+#include <compare>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -11,16 +15,45 @@ namespace {
 using PrefixText = decltype(PrefixHeaderRecord::Prefix);
 using PrefixTable = std::span<const PrefixHeaderRecord>;
 
+// Eight bytes as a big-endian number, so that numbers order as the texts do.
+std::uint64_t BigEndian(const char* bytes) {
+  std::uint64_t number = 0;
+  std::memcpy(&number, bytes, sizeof number);
+  if constexpr (std::endian::native == std::endian::little) {
+    number = (number & 0x0000'0000'FFFF'FFFF) << 32 | (number & 0xFFFF'FFFF'0000'0000) >> 32;
+    number = (number & 0x0000'FFFF'0000'FFFF) << 16 | (number & 0xFFFF'0000'FFFF'0000) >> 16;
+    number = (number & 0x00FF'00FF'00FF'00FF) << 8 | (number & 0xFF00'FF00'FF00'FF00) >> 8;
+  }
+  return number;
+}
+
+// A prefix as two numbers that order as its bytes do. A statistic searches the table some hundred times for
+// each QSO, and this is much cheaper than comparing the texts.
+struct PrefixKey {
+  std::uint64_t Head = 0;
+  std::uint64_t Tail = 0;
+
+  explicit PrefixKey(const PrefixText& text)
+      : Head(BigEndian(text.View().data())), Tail(BigEndian(text.View().data() + 4) & 0xFFFF'FFFF) {}
+
+  auto operator<=>(const PrefixKey&) const = default;
+};
+static_assert(PrefixText::Width == 12);
+
 // Not std::lower_bound: where a prefix stands twice, the record that this very path meets first decides, and
 // the marks in KOTDXCC.DAT were made that way. The whole call ends the search wherever it is met.
-std::optional<int> SearchPrefix(PrefixTable table, const PrefixText& probe, const PrefixText& whole) {
+std::optional<int> SearchPrefix(PrefixTable table, const PrefixText& probeText, const PrefixText& wholeText) {
+  const PrefixKey probe(probeText);
+  const PrefixKey whole(wholeText);
   int low = 1;
   int high = static_cast<int>(table.size());
   while (low <= high) {
     const int middle = (low + high) / 2;
     const PrefixHeaderRecord& record = table[middle - 1];
-    if (record.Prefix == probe || record.Prefix == whole) return record.CountryNo;
-    if (probe < record.Prefix) {
+    const PrefixKey key(record.Prefix);
+    const std::strong_ordering order = probe <=> key;
+    if (order == 0 || key == whole) return record.CountryNo;
+    if (order < 0) {
       high = middle - 1;
     } else {
       low = middle + 1;
