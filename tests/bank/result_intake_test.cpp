@@ -70,8 +70,10 @@ TEST(Adding, AFailedWriteKeepsTheBankAndDoesNotCountTheFile) {
     Session run(station, BankMain);
     const std::string mainScreen = run.Press(Key::Enter).Text();
     const auto before = station.Contents();
-    station.Files.SetFaultHook([failing](FileOperation operation, const std::filesystem::path& path) {
-      return operation == FileOperation::Write && path.filename() == failing ? ENOSPC : 0;
+    // The merged bank grows beside the old one as "~0tempxr.y$q" until it is whole.
+    station.Files.SetFaultHook([&](FileOperation operation, const std::filesystem::path& path) {
+      const bool merging = failing != "BANK.BNK" || station.Has("~0tempxr.y$q");
+      return operation == FileOperation::Write && path.filename() == failing && merging ? ENOSPC : 0;
     });
     EXPECT_EQ(Add(run).TextAt(13, 29, 21), "   Device I/O Error !");
     EXPECT_EQ(run.TextAt(15, 45, 10), "Writing...");
