@@ -15,6 +15,20 @@ KeyOrClick MeaningOf(const Click& click, std::span<const Hotspot> hotspots) {
   return click.At;
 }
 
+// The buttons count only while a wait is under way, so a click made during a pause or a long task, such as
+// the second half of a double click, does not answer the next question. Keys are kept in the order typed.
+void ForgetEarlierClicks(Ui& ui) {
+  if (ui.KeptKey) return;
+  while (true) {
+    const Event event = ui.Pc.Operator.Await(Duration::zero(), nullptr);
+    if (const Key* key = std::get_if<Key>(&event)) {
+      ui.KeptKey = *key;
+      return;
+    }
+    if (!std::holds_alternative<Click>(event)) return;
+  }
+}
+
 }  // namespace
 
 bool MouseIn(Position click, Area area) {
@@ -23,6 +37,7 @@ bool MouseIn(Position click, Area area) {
 }
 
 KeyOrClick GetKeyOrClick(Ui& ui, std::span<const Hotspot> hotspots) {
+  ForgetEarlierClicks(ui);
   while (true) {
     const Event event = AwaitEvent(ui);
     if (const Key* key = std::get_if<Key>(&event)) return *key;

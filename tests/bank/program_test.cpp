@@ -135,7 +135,8 @@ TEST(BankProgram, AddsAResultFileByMouseAndChecksAnotherByKeys) {
   EXPECT_THAT(run.Output(), testing::Not(testing::HasSubstr("1006h"))) << "the mouse is on too early";
   ASSERT_TRUE(run.Press(Key::Enter).WaitFor("Add New *.RES File"));
 
-  ASSERT_TRUE(run.ClickAt(9, 50).WaitFor("[ B ]"));
+  // The second half of a double click comes while the button is shown pressed, and answers nothing.
+  ASSERT_TRUE(run.ClickAt(9, 50).ClickAt(9, 50).WaitFor("[ B ]"));
   ASSERT_TRUE(run.ClickAt(15, 40).WaitFor("Calls       1"));
   EXPECT_EQ(station.Read("BANK.BNK"), Held("QD1ABC", {0, 0, 0, 2}));
 
