@@ -1,7 +1,7 @@
 #include "domstat/domestic_lists.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "shared/country/country_lookup.h"
 #include "shared/text/number.h"
@@ -12,6 +12,17 @@ namespace {
 
 // What the mode of a QSO must begin with, for each list.
 constexpr std::array<std::string_view, DomesticListCount> ListModes = {"SSB", "CW", ""};
+
+// Some of the lists, one bit for each.
+using ListSet = unsigned;
+
+ListSet ListsOfMode(std::string_view mode) {
+  ListSet lists = 0;
+  for (const DomesticList list : {SsbList, CwList, MixedList}) {
+    if (mode.starts_with(ListModes[list])) lists |= 1u << list;
+  }
+  return lists;
+}
 
 struct HomeCountries {
   int FinlandNo = NoCountry;
@@ -56,16 +67,20 @@ DomesticLists ClassifyDomesticQsos(std::span<const QsoRecord> qsos, const CallIn
   const HomeCountries home = FindHomeCountries(countries);
   const IndexRange candidates = DomesticCandidates(index);
   DomesticLists lists;
-  std::array<std::unordered_set<std::string_view>, DomesticListCount> listedCalls;
+  // For each station, the lists that have it. A QSO that could join none of them needs no country lookup.
+  std::unordered_map<std::string_view, ListSet> listedIn;
+  listedIn.reserve(std::max(candidates.Last - candidates.First + 1, 0));
   for (int position = candidates.First; position <= candidates.Last; ++position) {
     const int recordNo = index.RecordNo(position);
     const QsoRecord& qso = qsos[recordNo - 1];
     if (NumberValue(Columns(qso.Date, 1, 2)) != listYear) continue;
-    if (!IsDomestic(home, FindCountryOfCall(countries, qso.Call))) continue;
+    ListSet& listed = listedIn[BaseCall(qso.Call)];
+    const ListSet joins = ListsOfMode(qso.Mode.View()) & ~listed;
+    if (joins == 0 || !IsDomestic(home, FindCountryOfCall(countries, qso.Call))) continue;
     for (const DomesticList list : {SsbList, CwList, MixedList}) {
-      if (qso.Mode.View().starts_with(ListModes[list]) && listedCalls[list].insert(BaseCall(qso.Call)).second)
-        lists[list].push_back(recordNo);
+      if ((joins >> list & 1u) != 0) lists[list].push_back(recordNo);
     }
+    listed |= joins;
   }
   return lists;
 }

@@ -179,6 +179,13 @@ TEST_F(DomStat, ACallWithoutACountryIsNeverDomestic) {
   EXPECT_EQ(station.TakePrinted(), Heading);
 }
 
+TEST_F(DomStat, AStationIsListedByItsFirstDomesticQso) {
+  // Behind the "/" stands the shorter part, so with a country "P" a portable call is from there.
+  station.AddCountries(CountryLine("Finland", "OH") + CountryLine("Pitcairn", "P"));
+  EXPECT_THAT(ShownRecords(Open(LogOfCalls({"OH1ABC/P", "OH1ABC", "OH1ABC/P"})).Press(Key::Enter)),
+              ElementsAre(2));
+}
+
 TEST_F(DomStat, TheTypedYearChoosesTheQsosAndHeadsThePrintout) {
   const std::string log = Log({{.Call = "OH1A", .Date = "930101"},
                                {.Call = "OH2A", .Date = "050101"},
