@@ -95,6 +95,10 @@ TEST_F(ImportsTest, ResultFilesOfAllThreeLayouts) {
 
   EXPECT_EQ(Imported(Result, At({{1, "15-Aug-93 1201"}, {21, "222 SSB  QD1ABC"}, {44, "59"}})),
             Record({"QD1ABC", '1', "930815", "1201", "59", "59", "222 MHz", "SSB", "contest"}));
+
+  // A named month wins over a mode in the columns of the layout with numbered months.
+  EXPECT_EQ(Imported(Result, At({{1, "15-Aug-93 1201"}, {21, "432SSB   QD1ABC"}, {44, "59"}})),
+            Record({"QD1ABC", '1', "930815", "1201", "59", "59", "432 MHz", "SB", "contest"}));
 }
 
 TEST_F(ImportsTest, ContestText) {
