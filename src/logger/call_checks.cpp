@@ -31,12 +31,12 @@ int CountMatchingChars(std::string_view key, std::string_view callField) {
 
 }  // namespace
 
+// As the records hold them, so that a band name shorter than its field still matches.
 bool CheckDupe(const LogFile& log, const CallIndex& index, const QsoForm& form) {
-  return std::ranges::any_of(PositionsOfWholeCall(index, TrimRight(form.Call), index.Count()),
-                             [&](int position) {
-                               const QsoRecord logged = log.Read(index.RecordNo(position));
-                               return logged.Band == form.Band && logged.Mode == form.Mode;
-                             });
+  const QsoRecord typed = RecordOf(form);
+  return std::ranges::any_of(
+      PositionsOfWholeCall(index, TrimRight(form.Call), index.Count()),
+      [&](int position) { return IsDupeOf(log.Read(index.RecordNo(position)), typed); });
 }
 
 std::vector<CallText> CallsBeginningWith(const CallIndex& index, std::string_view text, int most) {

@@ -39,6 +39,14 @@ TEST_F(CallChecks, ADupeHasTheSameWholeCallBandAndMode) {
   }
 }
 
+TEST_F(CallChecks, ADupeIsFoundOnABandWhoseNameIsShorterThanItsField) {
+  station.Write("KOTBANDS.DAT", "160M\r\n80M\r\n");
+  WriteSettings({.Band = "1"});
+  AtForm(Record({.Call = "QD1ABC", .Band = "80M"}));
+  Store("QD1ABC");
+  EXPECT_EQ(CodesOf(StoredLog()), "04");
+}
+
 TEST_F(CallChecks, CallsThatShareSixCharactersDoNotHideEachOther) {
   Session& run = AtForm(Log(std::vector<Qso>(16, {"QD1ABC/P"})));
   for (const std::string_view call : {"QD1ABC", "QD1ABC/P", "QD1ABC/M", "QD1ABC"}) Store(call);
