@@ -27,6 +27,12 @@ int CallLength(const Entry& entry) { return TrimmedLength(entry.Form.Call); }
 
 void ResetCursor(Entry& entry) { entry.Cursor = CursorInto(entry.Form, entry.Cursor.Field); }
 
+// At the same place, unless that lies behind the end of the call, where typing would leave blanks in it.
+void BackToCall(Entry& entry) {
+  entry.Cursor.Field = FormField::Call;
+  entry.Cursor.Offset = std::min(entry.Cursor.Offset, CallLength(entry));
+}
+
 void ShowInPanel(Ui& ui, std::string_view text) {
   ClearPanel(ui);
   PrintAt(ui, 14, 62, text);
@@ -71,7 +77,7 @@ void EditPreviousQso(Ui& ui, LoggerState& state, Entry& entry) {
   state.AlphabeticOrder = false;
   DrawEnterLabel(ui, "Save Qso  ");
   EditStoredQso(ui, state, state.Log->QsoCount(), true);
-  entry.Cursor.Field = FormField::Call;
+  BackToCall(entry);
 }
 
 void ShowDxcc(Ui& ui, const LoggerState& state, const Entry& entry) {
@@ -116,7 +122,7 @@ void EditNoteField(Ui& ui, const LoggerState& state, Entry& entry) {
     SetDefaultRst(form);
   }
   if (IsBlank(form.Call)) entry.Cursor.Offset = 0;
-  if (!entry.Nested) entry.Cursor.Field = FormField::Call;
+  if (!entry.Nested) BackToCall(entry);
 }
 
 void ShowLocator(Ui& ui, const LoggerState& state, Entry& entry) {

@@ -198,6 +198,22 @@ TEST_F(EntryForm, ThePreviousQsoIsEditedWithoutTouchingTheNewOne) {
   EXPECT_EQ(run.TextAt(18, 20, 2), "Q ");
 }
 
+TEST_F(EntryForm, AWindowOpenedFromTheTimeFieldLeavesNoBlanksInTheCall) {
+  const struct {
+    std::string_view Before;
+    std::vector<Key> Keys;
+    std::string_view After;
+  } cases[] = {{"", {Key::F7, Key::AltX, Key::Esc}, "QA1A"},
+               {"Q", {Key::F7, Key::Right, Key::F8, Key::Esc}, "A1A"}};
+  for (const auto& [before, keys, after] : cases) {
+    Session& run = AtForm(LogOfCalls({"QB1B"})).Type(before);
+    for (const Key key : keys) run.Press(key);
+    EXPECT_EQ(run.Cursor().At, (Position{18, 20 + static_cast<int>(before.size())})) << after;
+    Store(after);
+    EXPECT_THAT(CallsOf(StoredLog()), ElementsAre("QB1B", "QA1A")) << after;
+  }
+}
+
 TEST_F(EntryForm, AnEditStillFindsItsQsoAfterASearchHasChangedTheLog) {
   const struct {
     std::vector<Key> InPages;
