@@ -117,6 +117,10 @@ TEST_F(CountryScreens, TheBuilderWritesItsFourFiles) {
             "  3. RC     Mike                    RC1A         930815  50 MHz  RTTY\r\n"
             " \r\nWorked   2 DXCC Country With QSL    Statistic Date 03-14-2026 \r\n \r\n \r\n"
             "Signature _________________________________________ \r\n");
+
+  const auto firstRun = station.Contents();
+  Session(station, Builder("MY.LOG"));
+  EXPECT_EQ(station.Contents(), firstRun);
 }
 
 TEST_F(CountryScreens, TheBuilderRecreatesAWrongFileButNeverReplacesTheOpenLog) {
@@ -172,6 +176,25 @@ TEST_F(CountryScreens, WithoutAValidStatusFileTheViewersSayWhatTheyCan) {
   EXPECT_EQ(line.TextAt(14, 4, 42), "DXCC Country             Prefix   1.8 3.5 ");
   EXPECT_EQ(line.TextAt(15, 4, 42), "Zulu                       QA         C r ");
   EXPECT_EQ(line.TextAt(16, 4, 20), "AF   ITU 57    CQ 38");
+}
+
+TEST_F(CountryScreens, AStatusFileIsValidWithOneWholeRecordForEachCountry) {
+  const struct {
+    std::size_t Length;
+    bool Valid;
+  } cases[] = {{0, false}, {89, false}, {120, false}, {90, true}, {119, true}};
+  for (const auto& [length, valid] : cases) {
+    SCOPED_TRACE(length);
+    station.Write("KOTDXCC.DAT", std::string(length, '\0'));
+    EXPECT_EQ(Session(station, [&](Ui& ui) { ShowDxccStatistic(ui, bands); }).Shows("KOTTOOLS.EXE"), !valid);
+    int listRow = 0;
+    EXPECT_EQ(Session(station, [&](Ui& ui) { ShowChosenCountry(ui, bands, listRow); })
+                  .Press(Key::Enter)
+                  .Shows("DXCC Country"),
+              valid);
+    EXPECT_EQ(Session(station, Builder("EMPTY.LOG")).Shows("KOTDXCC.DAT,"), !valid);
+    EXPECT_EQ(station.Read("KOTDXCC.DAT"), std::string(90, '\0'));
+  }
 }
 
 TEST_F(CountryScreens, UnknownCallsAreListedAPageAtATime) {
