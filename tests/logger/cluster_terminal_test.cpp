@@ -90,6 +90,19 @@ TEST_F(ClusterTerminal, ALinkThatGoesAwayIsReportedAndClosed) {
   }
 }
 
+TEST_F(ClusterTerminal, AnEarlierPrinterFaultLeavesTheLinkWorking) {
+  station.Devices.Printer = "/dev/full";
+  Session& run = AtForm(LogOfCalls({"QA1A"})).Type("QA1A").Press({Key::F2, Key::F1, Key::Enter});
+  ASSERT_TRUE(run.Shows("Check Your Printer"));
+  run.Wait(3s).Press({Key::Esc, Key::F2});
+  cluster.Send("hello");
+  ASSERT_TRUE(Shows(run, "hello"));
+  run.Type("x");
+  EXPECT_EQ(Sent(1), "x");
+  cluster.Send(" again");
+  EXPECT_TRUE(Shows(run, "hello again"));
+}
+
 TEST_F(ClusterTerminal, APortThatDoesNotOpenLeadsBackToTheForm) {
   for (const auto& [port, message] :
        {std::pair{"LPT1:", "  Bad Filename !!!"}, {"COM1:", "  Device I/O Error !"}}) {
