@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/descriptor.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
 #include "shared/print/address_labels.h"
@@ -81,6 +85,27 @@ TEST_F(Printouts, AContinuousListingHasAnEmptyLineAfterEvery25) {
   });
   EXPECT_THAT(printed, StartsWith("         MY.LOG\r\n\r\n\r\n 3 "));
   EXPECT_THAT(printed, EndsWith("QA00027 \r\n\r\n28 9312QA00028 \r\n"));
+}
+
+TEST_F(Printouts, AHitPrintoutStopsAtItsFirstFault) {
+  const auto printHits = [](Printout& out, LogFile& log) {
+    PrintSearchHits(out, Style, InRecordOrder(log), "QA", false);
+  };
+  const std::string whole = Print(NumberedLog(1000), printHits);
+
+  // A printer that takes the first few kilobytes and then nothing more.
+  station.Devices.Printer = station.Folder / "stuck";
+  station.Devices.Patience = 1ms;
+  mkfifo(station.Devices.Printer.c_str(), 0666);
+  const Descriptor printer(open(station.Devices.Printer.c_str(), O_RDONLY | O_NONBLOCK));
+  const int taken = fcntl(printer.Number(), F_SETPIPE_SZ, 4096);
+  ASSERT_LT(taken, std::ssize(whole));
+  Print(NumberedLog(1000), printHits);
+  EXPECT_EQ(faults, 1);
+  std::string printed(whole.size(), '\0');
+  printed.resize(std::max<ssize_t>(read(printer.Number(), printed.data(), printed.size()), 0));
+  EXPECT_THAT(printed, StartsWith("Searching - QA\r\n\r\n"));
+  EXPECT_THAT(whole, StartsWith(printed));
 }
 
 TEST_F(Printouts, ALabelRowHasItsControlBytesGapsAndEmptySlots) {
