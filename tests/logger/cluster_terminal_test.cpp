@@ -77,6 +77,16 @@ TEST_F(ClusterTerminal, AWatchedLinkPopsUpOverOtherScreensUntilEscClosesIt) {
   EXPECT_FALSE(run.Press(Key::F2).Shows("three"));
 }
 
+TEST_F(ClusterTerminal, APopUpInAWindowOfTheLogPagesGivesBothScreensBack) {
+  Session& run = AtForm(LogOfCalls({"QA1A", "QB1B"})).Press({Key::F2, Key::AltF1, Key::F6});
+  const std::string pages = run.Text();
+  const std::string detail = run.Press(Key::Enter).Text();
+  cluster.Send("spot");
+  ASSERT_TRUE(Shows(run, "spot"));
+  EXPECT_EQ(run.Press(Key::Esc).Text(), detail);
+  EXPECT_EQ(run.Press(Key::Esc).Text(), pages);
+}
+
 TEST_F(ClusterTerminal, ALinkThatGoesAwayIsReportedAndClosed) {
   for (const bool watched : {false, true}) {
     PseudoTerminal link;
