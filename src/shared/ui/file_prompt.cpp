@@ -19,6 +19,15 @@ std::optional<std::string> ChooseName(Ui& ui, const FilePrompt& prompt, std::str
   return typed;
 }
 
+// The next program takes the word of its command line that ends in the extension, which must be this name.
+void RefuseNameLostInHandOver(const FilePrompt& prompt, const std::string& name) {
+  if (!prompt.HandedOn) return;
+  const std::string handedBack = FindWordEndingWith(name, prompt.Extension);
+  if (!handedBack.empty() && handedBack != name) {
+    throw Error(ErrorNumber::BadFileName, name, "the next program would be handed another name");
+  }
+}
+
 }  // namespace
 
 void ShowFileNames(Ui& ui, std::string_view extension) {
@@ -59,6 +68,7 @@ bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, std::string& handOver, std:
   while (const std::optional<std::string> name = ChooseName(ui, prompt, handOver)) {
     bool isOther = true;
     const bool succeeded = Attempt(ui, [&] {
+      RefuseNameLostInHandOver(prompt, *name);
       isOther = openName.empty() || !ui.Pc.Files.SameFile(*name, openName);
       if (isOther) open(*name);
     });

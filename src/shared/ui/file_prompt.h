@@ -18,6 +18,7 @@ struct FilePrompt {
   std::string_view Greeting = "WELCOME TO NEW BRANTEL";
   std::string_view Question = "Type Your Logfilename";
   EditorRules Editor;
+  bool HandedOn = false;  // the name goes on to the next program, as a word of its command line
 };
 
 // Clears the screen and lists the files that end in `extension`, and the free space.
@@ -30,8 +31,9 @@ std::string WithExtension(std::string_view typed, std::string_view extension);
 std::optional<std::string> AskLogName(Ui& ui, const FilePrompt& prompt);
 
 // Hands `open` the name that stands in `handOver`, which is used up, or else one that it asks for. When
-// `open` fails, the trap says why and the prompt comes again, so `open` must leave everything as it was in
-// that case. False when the operator cancels, or names `openName`, the file that is open already.
+// `open` fails, or a name to be handed on would reach the next program as another, the trap says why and the
+// prompt comes again, so `open` must leave everything as it was in that case. False when the operator
+// cancels, or names `openName`, the file that is open already.
 bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, std::string& handOver, std::string_view openName,
                    const std::function<void(const std::string&)>& open);
 
