@@ -63,7 +63,7 @@ TEST_F(StartUp, AMissingDataFileEndsTheProgram) {
 TEST_F(StartUp, TheOpenLogStaysOpenUntilAnotherHasBeenOpened) {
   station.Write("OTHER.IND", "precious");
   Session& run = AtMenu(LogOfCalls({"QB1B"})).Press({Key::Down, Key::Down, Key::Enter});
-  for (const std::string_view bad : {"a*b", "other.ind"}) {
+  for (const std::string_view bad : {"a*b", "other.ind", "x.logs"}) {
     EXPECT_TRUE(run.Type(bad).Press(Key::Enter).Shows("  Bad Filename !!!")) << bad;
     EXPECT_TRUE(run.Wait(3s).Shows("Type Your Logfilename"));
   }

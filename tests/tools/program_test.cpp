@@ -58,8 +58,10 @@ TEST_F(MainMenuTest, TheFirstPromptTakesANameOrTheDefaultAndEscEnds) {
   }
 
   Session run(station, ToolsMain);
-  EXPECT_TRUE(run.Type("a*b").Press(Key::Enter).Shows("Bad Filename !!!"));
-  EXPECT_TRUE(run.Wait(3s).Shows("Type Your Logfilename"));
+  for (const std::string_view bad : {"a*b", "x.logs"}) {
+    EXPECT_TRUE(run.Type(bad).Press(Key::Enter).Shows("Bad Filename !!!")) << bad;
+    EXPECT_TRUE(run.Wait(3s).Shows("Type Your Logfilename"));
+  }
   EXPECT_TRUE(run.Press(Key::Esc).Ended());
   EXPECT_EQ(run.Failure(), "");
 }
