@@ -87,6 +87,18 @@ TEST_F(Printouts, AContinuousListingHasAnEmptyLineAfterEvery25) {
   EXPECT_THAT(printed, EndsWith("QA00027 \r\n\r\n28 9312QA00028 \r\n"));
 }
 
+TEST_F(Printouts, EscEndsAListingAtOnceAndAReportAfterItsPageEnd) {
+  const std::string listing = Print(
+      NumberedLog(5),
+      [](Printout& out, LogFile& log) { PrintLogContinuous(out, Style, InRecordOrder(log), {}); }, 3);
+  EXPECT_THAT(listing, EndsWith("QA00002 \r\n\x18\r\n"));
+  const std::string report = Print(
+      NumberedLog(5),
+      [](Printout& out, LogFile& log) { PrintQslReport(out, Style, InRecordOrder(log), QslReport::Open); },
+      3);
+  EXPECT_THAT(report, EndsWith("930815 1200 QA00002      59  59   14 MHz SSB  \r\n\x18\r\n\f"));
+}
+
 TEST_F(Printouts, AHitPrintoutStopsAtItsFirstFault) {
   const auto printHits = [](Printout& out, LogFile& log) {
     PrintSearchHits(out, Style, InRecordOrder(log), "QA", false);
