@@ -101,6 +101,16 @@ TEST_F(ImportsTest, ResultFilesOfAllThreeLayouts) {
             Record({"QD1ABC", '1', "930815", "1201", "59", "59", "432 MHz", "SB", "contest"}));
 }
 
+TEST_F(ImportsTest, AResultFileMayBeginWithAnEmptyLineAndHoldALineWithoutACall) {
+  const std::string content = "\r\n" + At({{1, "08/15/93 1201"}, {20, " 40 CW   QD1ABC"}, {44, "599"}}) +
+                              "\n08/16/93 0002\r\n" +
+                              At({{1, "08/17/93 0003"}, {20, "432 SSB  QD2XYZ"}, {44, "59"}});
+  EXPECT_EQ(Imported(Result, content),
+            Log({{"QD1ABC", '1', "930815", "1201", "599", "599", "  7 MHz", "CW", "contest"},
+                 {"", '1', "930816", "0002", "", "", "  7 MHz", "", "contest"},
+                 {"QD2XYZ", '1', "930817", "0003", "59", "59", "432 MHz", "SSB", "contest"}}));
+}
+
 TEST_F(ImportsTest, ContestText) {
   const auto line = [](std::string_view mode, std::string_view call) {
     return At({{2, "15.08.1993"},
