@@ -16,8 +16,14 @@ namespace {
 constexpr int TextColumn = 45;
 constexpr int TextWidth = 19;  // up to the window's edge, which a long file name would cross
 
-constexpr std::string_view AddedCallTemplate = R"(\          \)";
-constexpr std::string_view CheckedCallTemplate = R"(\         \)";
+// How the reading of a result file looks while it is added to the bank and while it is checked.
+struct ReadingLook {
+  std::string_view Found;
+  std::string_view CallTemplate;
+};
+
+constexpr ReadingLook WhileAdding = {"Founded", R"(\          \)"};
+constexpr ReadingLook WhileChecking = {"Founded        ", R"(\         \)"};
 
 void DrawWorkWindow(Ui& ui) {
   DrawFixedBox(ui, {.Top = 6, .Bottom = 17, .Left = 40, .Width = 23}, ColBlue, Raised);
@@ -29,14 +35,14 @@ void ShowStep(Ui& ui, std::string_view step) {
   ShowProgress(ui);
 }
 
-ContestLog ReadResultFile(Ui& ui, const DriveFile& file, std::string_view callTemplate) {
-  PrintLines(ui, 9, TextColumn, {Columns(file.Name, 1, TextWidth), "Founded"});
+ContestLog ReadResultFile(Ui& ui, const DriveFile& file, const ReadingLook& look) {
+  PrintLines(ui, 9, TextColumn, {Columns(file.Name, 1, TextWidth), look.Found});
   ShowProgress(ui);
   ContestLog log = ParseContestLog(file.Name, ui.Pc.Files.ReadPath(file.Path));
   int count = 0;
   for (const ContestQso& qso : log.Qsos) {
     PrintAt(ui, 13, TextColumn, "Qso # " + Format("#,### ", ++count));
-    ShowStep(ui, Format(callTemplate, qso.Call));
+    ShowStep(ui, Format(look.CallTemplate, qso.Call));
   }
   return log;
 }
@@ -47,7 +53,7 @@ std::optional<ContestLog> LoadResForAnalysis(Ui& ui) {
   DrawWorkWindow(ui);
   const std::optional<DriveFile> file = FindFileOnDrive(ui, *disk);
   if (!file) return std::nullopt;
-  return ReadResultFile(ui, *file, CheckedCallTemplate);
+  return ReadResultFile(ui, *file, WhileChecking);
 }
 
 void ShowCleanLog(Ui& ui) {
@@ -66,7 +72,7 @@ void AddResFile(Ui& ui, BankFile& bank) {
   const std::optional<DriveFile> file = FindFileOnDrive(ui, *disk);
   if (!file) return;
   DrawWorkWindow(ui);
-  const ContestLog log = ReadResultFile(ui, *file, AddedCallTemplate);
+  const ContestLog log = ReadResultFile(ui, *file, WhileAdding);
   if (!log.HasLines) return;
 
   ShowStep(ui, "Sorting... ");
@@ -78,13 +84,14 @@ void AddResFile(Ui& ui, BankFile& bank) {
 }
 
 void AnalyzeResFile(Ui& ui, BankState& state) {
-  const SavedScreen mainScreen(ui);
+  // Kept by hand: a fault while reading is reported over the reading window, as when adding.
+  const Screen mainScreen = ui.Display;
   const std::optional<ContestLog> log = LoadResForAnalysis(ui);
   if (!log) return;
   ShowStep(ui, "Analyzing..");
   UniqueCheck check = FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity);
-  mainScreen.Restore();
   if (check.Uniques.empty()) {
+    ui.Display = mainScreen;
     ShowCleanLog(ui);
   } else {
     ViewUniques(ui, state, std::move(check));

@@ -132,6 +132,30 @@ TEST(DrivePrompt, ChoosesTheDriveByKeyOrClick) {
   }
 }
 
+TEST(ReadingWindow, ShowsTheFileFoundInItsOwnColours) {
+  // Checking writes its label with trailing blanks; a fault while reading is shown over the window.
+  const struct {
+    Key Action;
+    int AfterLabel;
+  } cases[] = {{Key::F2, 9}, {Key::F3, 14}};
+  for (const auto& [action, afterLabel] : cases) {
+    Station station;
+    station.Write("A/CQWW.RES", QsoLine("QA1A"));
+    Session run(station, BankMain);
+    run.Press(Key::Enter);
+    station.Files.SetFaultHook([](FileOperation operation, const std::filesystem::path& path) {
+      return operation == FileOperation::Read && path.filename() == "CQWW.RES" ? EIO : 0;
+    });
+    run.Press({action, Key::Space});
+    EXPECT_EQ(run.TextAt(9, 45, 16), "CQWW.RES        ");
+    EXPECT_EQ(run.TextAt(10, 45, 16), "Founded         ");
+    EXPECT_EQ(run.ColoursAt(10, 51), MakeAttribute(14, 1));
+    EXPECT_EQ(run.ColoursAt(10, 52), MakeAttribute(afterLabel, 1));
+    EXPECT_EQ(run.ColoursAt(10, 60), MakeAttribute(9, 1));
+    EXPECT_EQ(run.TextAt(13, 29, 21), "   Device I/O Error !");
+  }
+}
+
 TEST(DrivePrompt, AMissingDiskOrResultFileGivesItsMessage) {
   for (const Key action : {Key::F2, Key::F3}) {
     Station station;
