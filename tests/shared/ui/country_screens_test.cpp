@@ -6,6 +6,7 @@
 #include "shared/ui/country_list.h"
 #include "shared/ui/dxcc_update.h"
 #include "shared/ui/dxcc_viewers.h"
+#include "shared/ui/keys.h"
 #include "shared/ui/unknown_calls.h"
 
 namespace kotra {
@@ -211,6 +212,26 @@ TEST_F(CountryScreens, UnknownCallsAreListedAPageAtATime) {
   EXPECT_EQ(run.TextAt(6, 5, 6) + run.TextAt(7, 5, 6), "    19      ");
   EXPECT_TRUE(run.Type(" ").Ended());
   EXPECT_TRUE(Session(station, OnLog("MY.LOG", SearchUnknownCalls)).Press(Key::Esc).Ended());
+}
+
+TEST_F(CountryScreens, EscTypedDuringTheUnknownCallSearchEndsItAndOtherKeysAreDropped) {
+  std::string log;
+  for (int i = 0; i < 17; ++i) log += Record({.Call = "ZZ1Z"});
+  station.Write("MY.LOG", log);
+  // The first key starts the search, so that the keys behind it are already waiting when it polls.
+  const auto search = OnLog("MY.LOG", [](Ui& ui, const LogFile& file) {
+    WaitKey(ui);
+    SearchUnknownCalls(ui, file);
+  });
+  Session dropped(station, search);
+  dropped.TypeAhead({Key::Enter, CharacterKey('a'), Key::F2});
+  EXPECT_FALSE(dropped.Ended());
+  EXPECT_EQ(dropped.TextAt(22, 5, 6), "    17");
+  EXPECT_TRUE(dropped.Press(Key::Enter).Ended());
+
+  Session stopped(station, search);
+  EXPECT_TRUE(stopped.TypeAhead({Key::Enter, Key::Esc}).Ended());
+  EXPECT_EQ(stopped.TextAt(6, 5, 7), Blanks(7));
 }
 
 }  // namespace
