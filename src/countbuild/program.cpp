@@ -49,7 +49,9 @@ void BuildCountryFiles(Ui& ui) {
 void BuilderMain(Platform& platform, std::string_view /*commandLine*/) {
   Ui ui{.Pc = platform,
         .Colours = FixedPalette(),
-        .Errors = {.OtherMessage = " Error Detected !!!", .Beeps = 2}};
+        .Errors = {.OtherMessage = " Error Detected !!!", .Beeps = 2},
+        // Started by another program, the builder's window stands over that program's screen.
+        .Display = platform.Operator.StartingScreen()};
   RunTrapped(ui, [&ui] { BuildCountryFiles(ui); });
 }
 

@@ -42,6 +42,10 @@ class Console {
   virtual Event Await(std::optional<Duration> timeout, const SerialPort* link) = 0;
   virtual void RingBell() = 0;
   virtual void EnableMouse() = 0;
+
+  // What the operator saw when this program started: a blank screen, unless the suite program that started
+  // this one left its own screen showing for this one to draw over.
+  virtual Screen StartingScreen() const { return {}; }
 };
 
 }  // namespace kotra

@@ -48,15 +48,19 @@ int SpawnAndWait(std::vector<std::string>& words) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   // A Ctrl-C in the child is meant for the child alone.
-  const auto onInterrupt = std::signal(SIGINT, SIG_IGN);
-  const auto onQuit = std::signal(SIGQUIT, SIG_IGN);
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction onInterrupt {};
+  struct sigaction onQuit {};
+  sigaction(SIGINT, &ignore, &onInterrupt);
+  sigaction(SIGQUIT, &ignore, &onQuit);
   pid_t child = 0;
   const int code =
       posix_spawnp(&child, words[0].c_str(), nullptr, &attributes, ArgumentVector(words).data(), environ);
   while (code == 0 && waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
-  std::signal(SIGINT, onInterrupt);
-  std::signal(SIGQUIT, onQuit);
+  sigaction(SIGINT, &onInterrupt, nullptr);
+  sigaction(SIGQUIT, &onQuit, nullptr);
   posix_spawnattr_destroy(&attributes);
   return code;
 }
@@ -69,30 +73,36 @@ void HostLauncher::RunEditor(const std::filesystem::path& file) {
     std::vector<std::string> words = SplitWords(editor);
     if (words.empty()) continue;
     words.push_back(file);
-    if (RunChild(words) == 0) return;
+    if (RunOnNormalTerminal(words) == 0) return;
   }
   throw Error(ErrorNumber::FileNotFound, "editor", "none of $VISUAL, $EDITOR, nano and vi can be started");
 }
 
+// The terminal stays in full-screen mode, with this program's screen showing for the other to draw over.
 void HostLauncher::Run(std::string_view program) {
-  const int code = RunChild({SuiteProgramPath(program)});
+  std::vector<std::string> words = {SuiteProgramPath(program)};
+  if (terminal_ != nullptr) terminal_->HandOver(TerminalOrigin::Lent);
+  const int code = SpawnAndWait(words);
+  if (terminal_ != nullptr) terminal_->TakeBack();
   if (code != 0) ThrowSystemError(ErrorNumber::FileNotFound, program, code);
 }
 
+// The terminal stays in full-screen mode, so that nothing typed meanwhile is echoed or becomes a signal: it
+// reaches the next program as keys typed ahead.
 void HostLauncher::SwitchTo(std::string_view program, std::string_view commandLine) {
   std::vector<std::string> words = SplitWords(ToUtf8(commandLine));
   words.insert(words.begin(), SuiteProgramPath(program));
-  if (terminal_ != nullptr) terminal_->Suspend();
+  if (terminal_ != nullptr) terminal_->HandOver(TerminalOrigin::Switch);
   if (lock_ != nullptr) lock_->SetInherited(true);
   execv(words[0].c_str(), ArgumentVector(words).data());
 
   const int code = errno;
   if (lock_ != nullptr) lock_->SetInherited(false);
-  if (terminal_ != nullptr) terminal_->Resume();
+  if (terminal_ != nullptr) terminal_->TakeBack();
   ThrowSystemError(ErrorNumber::FileNotFound, program, code);
 }
 
-int HostLauncher::RunChild(std::vector<std::string> words) {
+int HostLauncher::RunOnNormalTerminal(std::vector<std::string> words) {
   if (terminal_ != nullptr) terminal_->Suspend();
   const int code = SpawnAndWait(words);
   if (terminal_ != nullptr) terminal_->Resume();

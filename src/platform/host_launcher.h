@@ -21,8 +21,8 @@ class HostLauncher final : public Launcher {
   void SwitchTo(std::string_view program, std::string_view commandLine) override;
 
  private:
-  // Gives 0, or the errno value when the child could not be started.
-  int RunChild(std::vector<std::string> words);
+  // For a program outside the suite. Gives 0, or the errno value when the child could not be started.
+  int RunOnNormalTerminal(std::vector<std::string> words);
 
   Terminal* terminal_;
   StationLock* lock_;

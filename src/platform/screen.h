@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,5 +69,9 @@ class Screen {
   std::array<std::array<Cell, ScreenColumns>, ScreenRows> rows_;
   TextCursor cursor_;
 };
+
+// A screen as text of hexadecimal digits, and back; anything but a whole screen decodes to none.
+std::string EncodeScreen(const Screen& screen);
+std::optional<Screen> DecodeScreen(std::string_view text);
 
 }  // namespace kotra

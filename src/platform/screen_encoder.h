@@ -25,6 +25,8 @@ class ScreenEncoder {
 
   // Forgets what the terminal shows, so that the next frame is a whole repaint, clipped to `window`.
   void Reset(WindowSize window);
+  // The terminal shows `screen` already, so that only what differs from it is sent.
+  void Assume(const Screen& screen) { shown_ = screen; }
 
   // Empty when nothing changed.
   std::string Encode(const Screen& screen);

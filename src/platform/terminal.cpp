@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/descriptor.h"
 #include "platform/environment.h"
@@ -22,6 +23,9 @@ void Send(std::string_view bytes) {
   if (WriteAll(STDOUT_FILENO, bytes) != 0) HangUp();
 }
 
+// Holds the screen of a program that lends the terminal, for the program that draws over it.
+constexpr const char* LentScreenVariable = "KOTRA_SCREEN";
+
 WindowSize MeasureWindow() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return {};
@@ -34,10 +38,16 @@ bool Terminal::IsAttached() { return isatty(STDIN_FILENO) != 0 && isatty(STDOUT_
 
 Terminal::Terminal(const Clock& clock)
     : clock_(clock),
-      mode_(std::in_place),
       encoder_(ColourDepthOf(EnvironmentValue("TERM"), EnvironmentValue("COLORTERM"))),
       decoder_(EnvironmentValue("TERM")) {
   encoder_.Reset(MeasureWindow());
+  if (mode_.Origin() == TerminalOrigin::Lent) {
+    if (const std::optional<Screen> lent = DecodeScreen(EnvironmentValue(LentScreenVariable))) {
+      screen_ = startingScreen_ = *lent;
+      encoder_.Assume(screen_);
+    }
+  }
+  unsetenv(LentScreenVariable);
 }
 
 void Terminal::Show(const Screen& screen) {
@@ -60,22 +70,29 @@ Event Terminal::Await(std::optional<Duration> timeout, const SerialPort* link) {
 
 void Terminal::RingBell() { Send("\a"); }
 
-void Terminal::EnableMouse() {
-  mouse_ = true;
-  mode_->EnableMouse();
-}
+void Terminal::EnableMouse() { mode_.EnableMouse(); }
 
-void Terminal::Suspend() { mode_.reset(); }
+void Terminal::Suspend() { mode_.Suspend(); }
 
 void Terminal::Resume() {
-  mode_.emplace();
-  if (mouse_) mode_->EnableMouse();
+  mode_.Resume();
+  Repaint();
+}
+
+void Terminal::HandOver(TerminalOrigin as) {
+  mode_.HandOver(as);
+  if (as == TerminalOrigin::Lent) setenv(LentScreenVariable, EncodeScreen(screen_).c_str(), 1);
+}
+
+void Terminal::TakeBack() {
+  mode_.HandOver(TerminalOrigin::Shell);
+  unsetenv(LentScreenVariable);
   Repaint();
 }
 
 Terminal::Woken Terminal::SleepUntil(std::optional<Duration> deadline, const SerialPort* link) {
   while (true) {
-    std::array<pollfd, 3> sources = {{{mode_->RepaintDescriptor(), POLLIN, 0},
+    std::array<pollfd, 3> sources = {{{mode_.RepaintDescriptor(), POLLIN, 0},
                                       {STDIN_FILENO, POLLIN, 0},
                                       {link != nullptr ? link->DescriptorNumber() : -1, POLLIN, 0}}};
     const auto& [repaint, keyboard, serial] = sources;
@@ -84,7 +101,7 @@ Terminal::Woken Terminal::SleepUntil(std::optional<Duration> deadline, const Ser
     if (ready == 0) return Woken::ByTimeout;
     if (ready < 0 && errno != EINTR) HangUp();
     if (repaint.revents != 0) {
-      mode_->AcknowledgeRepaint();
+      mode_.AcknowledgeRepaint();
       Repaint();
     }
     if (keyboard.revents != 0) return Woken::ByKeyboard;

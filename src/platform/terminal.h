@@ -20,10 +20,17 @@ class Terminal final : public Console {
   Event Await(std::optional<Duration> timeout, const SerialPort* link) override;
   void RingBell() override;
   void EnableMouse() override;
+  Screen StartingScreen() const override { return startingScreen_; }
 
-  // Gives the terminal back in its normal mode, for another program; Resume repaints.
+  // Gives the terminal back in its normal mode, for a program outside the suite; Resume repaints.
   void Suspend();
   void Resume();
+
+  // Hands the terminal over in full-screen mode to the suite program that is started next: for good, or lent
+  // with this screen showing, for one that draws over it. TakeBack undoes either when the program has ended
+  // or could not be started, and repaints.
+  void HandOver(TerminalOrigin as);
+  void TakeBack();
 
  private:
   enum class Woken { ByTimeout, ByKeyboard, ByLink };
@@ -33,11 +40,11 @@ class Terminal final : public Console {
   void Repaint();
 
   const Clock& clock_;
-  std::optional<TerminalMode> mode_;
+  TerminalMode mode_;
   ScreenEncoder encoder_;
   InputDecoder decoder_;
   Screen screen_;
-  bool mouse_ = false;
+  Screen startingScreen_;
 };
 
 }  // namespace kotra

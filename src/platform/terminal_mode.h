@@ -1,7 +1,17 @@
 // Puts the terminal into full-screen mode, and back as it was on every way out, signals included.
+//
+// Between two programs of the suite the terminal stays in full-screen mode: the program that starts another
+// hands it over through the environment, with the settings that the shell is to get back at the very end.
 #pragma once
 
 namespace kotra {
+
+// How this program came by the terminal, and so what it owes at its end.
+enum class TerminalOrigin {
+  Shell,   // set up here; the shell gets its settings back at the end
+  Switch,  // handed over by the program that this one replaced; the shell gets its settings back at the end
+  Lent,    // lent by the program that started this one and waits for it, which takes it back as it is
+};
 
 // At most one exists at a time, because signal handlers belong to the whole process.
 class TerminalMode {
@@ -11,7 +21,16 @@ class TerminalMode {
   TerminalMode& operator=(const TerminalMode&) = delete;
   ~TerminalMode();
 
+  TerminalOrigin Origin() const;
   void EnableMouse();
+
+  // Gives the terminal its normal mode for a program outside the suite, and takes it back.
+  void Suspend();
+  void Resume();
+
+  // Hands the terminal, as it is, to the suite program that is started next (`Switch` or `Lent`), or takes
+  // that back (`Shell`) when it has ended or could not be started.
+  void HandOver(TerminalOrigin as) const;
 
   // Becomes readable when the window was resized or the program resumed.
   int RepaintDescriptor() const;

@@ -27,6 +27,28 @@ TEST(ScreenEncoder, SendsOnlyWhatChangedInTheTerminalsColours) {
   }
 }
 
+// A program started over another's screen sends only what it draws over it.
+TEST(ScreenEncoder, SendsOnlyWhatDiffersFromAScreenHandedOver) {
+  Screen lent;
+  lent.Write({1, 1}, std::string_view("\x00\xFF menu", 7), MakeAttribute(15 + BlinkBit, 7));
+  lent.SetCursor({{25, 80}, CursorShape::Underline});
+  const std::optional<Screen> received = DecodeScreen(EncodeScreen(lent));
+  ASSERT_TRUE(received.has_value());
+  EXPECT_EQ(received->CellAt({1, 2}), lent.CellAt({1, 2}));
+  EXPECT_EQ(received->TextAt({1, 1}, 7), std::string("\x00\xFF menu", 7));
+  EXPECT_EQ(received->Cursor(), lent.Cursor());
+
+  ScreenEncoder encoder(ColourDepth::Sixteen);
+  encoder.Assume(*received);
+  Screen drawn = *received;
+  drawn.Write({1, 4}, "X", MakeAttribute(15 + BlinkBit, 7));
+  EXPECT_EQ(encoder.Encode(drawn), "\x1b[?25l\x1b[1;4H\x1b[0;5;97;47mX\x1b[25;80H\x1b[3 q\x1b[?25h");
+
+  const std::string whole = EncodeScreen(lent);
+  for (const std::string& damaged : {std::string(), whole.substr(1), whole + "0", "g" + whole.substr(1)})
+    EXPECT_FALSE(DecodeScreen(damaged).has_value());
+}
+
 TEST(ScreenEncoder, ControlBytesBecomeGlyphs) {
   ScreenEncoder encoder(ColourDepth::Sixteen);
   Screen screen;

@@ -58,6 +58,7 @@ class WorkingDay : public testing::Test {
   void AddPrefix() {
     run->Press(F1);
     Expect("I'm indexing");
+    EXPECT_TRUE(run->Shows("M E N U"));  // the builder's window stands over the log program's screen
     Expect("Log Writing");
     run->Press(Enter).Type("qb9x").Press(F1);
     Expect("Finland");
