@@ -24,16 +24,78 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string XtermBytes(Key key) {
-  static const std::map<Key, std::string> sequences = {
-      {Key::Backspace, "\x7f"},     {Key::F1, "\x1bOP"},       {Key::F2, "\x1bOQ"},
-      {Key::F3, "\x1bOR"},          {Key::F4, "\x1bOS"},       {Key::F5, "\x1b[15~"},
-      {Key::F6, "\x1b[17~"},        {Key::F7, "\x1b[18~"},     {Key::F8, "\x1b[19~"},
-      {Key::F9, "\x1b[20~"},        {Key::F10, "\x1b[21~"},    {Key::Up, "\x1b[A"},
-      {Key::Down, "\x1b[B"},        {Key::Right, "\x1b[C"},    {Key::Left, "\x1b[D"},
-      {Key::Home, "\x1b[H"},        {Key::End, "\x1b[F"},      {Key::Ins, "\x1b[2~"},
-      {Key::Del, "\x1b[3~"},        {Key::PgUp, "\x1b[5~"},    {Key::PgDn, "\x1b[6~"},
-      {Key::CtrlPgUp, "\x1b[5;5~"}, {Key::AltF1, "\x1b[1;3P"}, {Key::AltF5, "\x1b[15;3~"},
-      {Key::CtrlPgDn, "\x1b[6;5~"}};
+  static const std::map<Key, std::string> sequences = {{Key::Backspace, "\x7f"},
+                                                       {Key::F1, "\x1bOP"},
+                                                       {Key::F2, "\x1bOQ"},
+                                                       {Key::F3, "\x1bOR"},
+                                                       {Key::F4, "\x1bOS"},
+                                                       {Key::F5, "\x1b[15~"},
+                                                       {Key::F6, "\x1b[17~"},
+                                                       {Key::F7, "\x1b[18~"},
+                                                       {Key::F8, "\x1b[19~"},
+                                                       {Key::F9, "\x1b[20~"},
+                                                       {Key::F10, "\x1b[21~"},
+                                                       {Key::Up, "\x1b[A"},
+                                                       {Key::Down, "\x1b[B"},
+                                                       {Key::Right, "\x1b[C"},
+                                                       {Key::Left, "\x1b[D"},
+                                                       {Key::Home, "\x1b[H"},
+                                                       {Key::End, "\x1b[F"},
+                                                       {Key::Ins, "\x1b[2~"},
+                                                       {Key::Del, "\x1b[3~"},
+                                                       {Key::PgUp, "\x1b[5~"},
+                                                       {Key::PgDn, "\x1b[6~"},
+                                                       {Key::CtrlPgUp, "\x1b[5;5~"},
+                                                       {Key::AltF1, "\x1b[1;3P"},
+                                                       {Key::AltF5, "\x1b[15;3~"},
+                                                       {Key::CtrlPgDn, "\x1b[6;5~"},
+                                                       {Key::CtrlLeft, "\x1b[1;5D"},
+                                                       {Key::CtrlRight, "\x1b[1;5C"},
+                                                       {Key::Alt0,
+                                                        "\x1b"
+                                                        "0"},
+                                                       {Key::Alt1,
+                                                        "\x1b"
+                                                        "1"},
+                                                       {Key::Alt2,
+                                                        "\x1b"
+                                                        "2"},
+                                                       {Key::Alt3,
+                                                        "\x1b"
+                                                        "3"},
+                                                       {Key::Alt4,
+                                                        "\x1b"
+                                                        "4"},
+                                                       {Key::Alt5,
+                                                        "\x1b"
+                                                        "5"},
+                                                       {Key::Alt6,
+                                                        "\x1b"
+                                                        "6"},
+                                                       {Key::AltC,
+                                                        "\x1b"
+                                                        "c"},
+                                                       {Key::AltD,
+                                                        "\x1b"
+                                                        "d"},
+                                                       {Key::AltF,
+                                                        "\x1b"
+                                                        "f"},
+                                                       {Key::AltH,
+                                                        "\x1b"
+                                                        "h"},
+                                                       {Key::AltS,
+                                                        "\x1b"
+                                                        "s"},
+                                                       {Key::AltU,
+                                                        "\x1b"
+                                                        "u"},
+                                                       {Key::AltX,
+                                                        "\x1b"
+                                                        "x"},
+                                                       {Key::AltZ,
+                                                        "\x1b"
+                                                        "z"}};
   if (const auto found = sequences.find(key); found != sequences.end()) return found->second;
   if (ScanCodeOf(key) != 0) throw std::logic_error("send this key as its bytes");
   const auto character = static_cast<char>(key);
@@ -174,6 +236,11 @@ bool TerminalSession::WaitUntil(const std::function<bool()>& condition) {
 
 int TerminalSession::WaitForExit() {
   return WaitUntil([this] { return status_.has_value(); }) ? *status_ : -1;
+}
+
+bool TerminalSession::HasEnded() {
+  Pump({});
+  return status_.has_value();
 }
 
 std::string TerminalSession::TextAt(int row, int column, int length) const {

@@ -47,6 +47,8 @@ class TerminalSession {
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
   // The exit status, 128 plus the signal that ended it, or -1 for a program that does not end.
   int WaitForExit();
+  // Without waiting.
+  bool HasEnded();
 
   // The screen as far as the waits have read it, in UTF-8.
   std::string TextAt(int row, int column, int length) const;

@@ -1,7 +1,9 @@
 // Random keys, with fixed seeds, must neither crash a program nor end it with an error.
 #include <gmock/gmock.h>
 
+#include <iterator>
 #include <random>
+#include <sstream>
 
 #include "bank/program.h"
 #include "domstat/program.h"
@@ -12,6 +14,7 @@
 #include "rig/pseudo_terminal.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
+#include "rig/terminal_session.h"
 #include "tools/program.h"
 
 namespace kotra {
@@ -111,6 +114,24 @@ class RandomKeys : public testing::TestWithParam<std::tuple<Program, Files>> {
     }
   }
 
+  // The same on the real executables, where a switch hands the terminal on; no time passes but the real one.
+  void DoSomething(TerminalSession& run, const Program& program) {
+    const std::size_t dice = Below(100);
+    if (dice < 62) {
+      run.Press(Keys[Below(Keys.size())]);
+    } else if (dice < 84) {
+      run.Type(program.Characters.substr(Below(program.Characters.size()), 1));
+    } else if (dice < 92) {
+      run.Type(Words[Below(Words.size())]);
+    } else if (dice < 96) {
+      const auto row = static_cast<int>(Below(27));
+      run.ClickAt(row, static_cast<int>(Below(83)), dice == 92 ? MouseButton::Right : MouseButton::Left);
+    } else {
+      cluster.Receive();
+      cluster.Send(Noise(Below(200)));
+    }
+  }
+
   std::mt19937 random{static_cast<unsigned>(std::get<Files>(GetParam())) + 1};
   Station station;
   PseudoTerminal cluster;
@@ -130,6 +151,28 @@ TEST_P(RandomKeys, NeverCrash) {
     for (int step = 0; step < StepsPerRound && !run.Ended(); ++step) DoSomething(run, program);
     run.Press(Esc, 8).Press(F10).Wait(std::chrono::seconds(10));
     EXPECT_EQ(run.Failure(), "") << "round " << round;
+  }
+}
+
+// Ctrl-C is a key in every program, also while a switch hands the terminal from one to the next.
+TEST_P(RandomKeys, NeverEndBySignalOnTheTerminal) {
+  constexpr int Steps = 300;
+  const auto& [program, files] = GetParam();
+  station.AddShippedData();
+  LayOutStation(files);
+  std::istringstream line{std::string(program.CommandLine)};
+  const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+  TerminalSession run(
+      station, {.Program = program.Name,
+                .Words = words,
+                .Environment = {"KOTRA_PRINTER=/dev/null", "KOTRA_COM1=" + cluster.Path(), "VISUAL=true"}});
+  if (program.CommandLine.empty()) run.Press(Enter);
+  for (int step = 0; step < Steps && !run.HasEnded(); ++step) DoSomething(run, program);
+  run.Press({Esc, Esc, Esc, Esc, Esc, Esc, Esc, Esc, F10});
+  const int status = run.WaitForExit();
+  EXPECT_THAT(status, testing::AnyOf(0, -1)) << run.ErrorOutput();  // -1: still at work, as it may be
+  if (status == 0) {
+    EXPECT_TRUE(run.TerminalIsRestored());
   }
 }
 

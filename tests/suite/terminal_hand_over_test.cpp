@@ -16,9 +16,9 @@ std::size_t CountOf(std::string_view text, std::string_view part) {
   return count;
 }
 
-class HandOver : public testing::Test {
+class TerminalHandOver : public testing::Test {
  protected:
-  HandOver() { station.AddShippedData(); }
+  TerminalHandOver() { station.AddShippedData(); }
 
   // Types letters and Ctrl-C without a pause until `text` has come since the output's `mark`.
   void TypeUntil(std::string_view text, std::size_t mark) {
@@ -33,7 +33,7 @@ class HandOver : public testing::Test {
   TerminalSession run{station, {"kotra", {"DAY.LOG"}}};
 };
 
-TEST_F(HandOver, KeepsTheProgramsModeThroughEachSwitch) {
+TEST_F(TerminalHandOver, KeepsTheProgramsModeThroughEachSwitch) {
   ASSERT_TRUE(run.WaitFor("Log Writing"));
   const std::size_t beforeTools = run.Output().size();
   run.Press({Down, Down, Down, Down, Enter});  // FileTools
