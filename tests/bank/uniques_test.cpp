@@ -49,6 +49,37 @@ TEST_F(Uniques, AreTheQsosThatTheBankHoldsRarelyOnTheirBand) {
   EXPECT_EQ(station.Contents(), before);
 }
 
+TEST(UniquesList, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
+  const struct {
+    std::string Call;
+    Counts Held;
+    std::string Row;
+  } cases[] = {
+      {"QA1A", {9, 99, 999, 1, -999, 9999}, "│ QA1A          20 │[↑]│    9   99  999    1 -999 9999  │"},
+      {"QB1B", {5, 12345, 0, 0, 10000, 1}, "│ QB1B          20 │   │    5  12k    0    0  10k    1  │"},
+      {"QC1C",
+       {32767, 32767, 32767, 1, 32767, 32767},
+       "│ QC1C          20 │   │  32k  32k  32k    1  32k  32k  │"},
+      {"QD1D",
+       {-32768, -32768, -32768, -32768, -32768, -32768},
+       "│ QD1D          20 │   │ -32k -32k -32k -32k -32k -32k  │"},
+  };
+  Station station;
+  std::string bank;
+  std::string results;
+  for (const auto& [call, held, row] : cases) {
+    bank += Held(call, held);
+    results += QsoLine(call);
+  }
+  station.Write("BANK.BNK", bank);
+  station.Write("A/MY.RES", results);
+  Session run(station, BankMain);
+  Check(run.Press(Key::Enter));
+  EXPECT_EQ(run.TextAt(3, 4, 57), "  Callsign     Wkd   Bank 160   80   40   20   15   10   ");
+  for (int i = 0; i < std::ssize(cases); ++i)
+    EXPECT_EQ(run.TextAt(5 + i, 4, 57), cases[i].Row) << cases[i].Call;
+}
+
 TEST_F(Uniques, ALogWithoutAnyIsClean) {
   station.Write("A/MY.RES", QsoLine("QB1B"));
   Session run(station, BankMain);
