@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "bank/similar_calls.h"
 #include "fixture.h"
 
@@ -12,6 +15,45 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 Session& Check(Session& run) { return run.Press({Key::F3, Key::Space}); }
+
+// Runs a program on scripted keys, on a machine where every look at the clock finds a second gone, so that
+// every step that long work shows reaches the screen.
+class SlowMachine final : Console, Clock, Launcher {
+ public:
+  explicit SlowMachine(Station& station) : platform_{*this, *this, station.Files, *this, station.Devices} {}
+
+  // Every screen shown until the program waits after the last key.
+  std::vector<Screen> Run(ProgramMain program, std::initializer_list<Key> keys) {
+    keys_.assign(keys.begin(), keys.end());
+    try {
+      program(platform_, {});
+    } catch (const FatalError&) {
+    }
+    return std::exchange(shown_, {});
+  }
+
+ private:
+  void Show(const Screen& screen) override { shown_.push_back(screen); }
+  Event Await(std::optional<Duration> /*timeout*/, const SerialPort* /*link*/) override {
+    if (keys_.empty()) throw FatalError("no more keys");
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  void RingBell() override {}
+  void EnableMouse() override {}
+  LocalTime Now() const override { return {.Year = 1993, .Month = 10, .Day = 30, .Hour = 12}; }
+  Duration Elapsed() const override { return elapsed_ += std::chrono::seconds(1); }
+  void Sleep(Duration duration) override { elapsed_ += duration; }
+  void RunEditor(const std::filesystem::path& /*file*/) override {}
+  void Run(std::string_view /*program*/) override {}
+  void SwitchTo(std::string_view /*program*/, std::string_view /*commandLine*/) override {}
+
+  Platform platform_;
+  std::deque<Key> keys_;
+  std::vector<Screen> shown_;
+  mutable Duration elapsed_{};
+};
 
 std::string Selected(const Session& run) {
   for (int row = 5; row <= 22; ++row) {
@@ -78,6 +120,22 @@ TEST(UniquesList, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
   EXPECT_EQ(run.TextAt(3, 4, 57), "  Callsign     Wkd   Bank 160   80   40   20   15   10   ");
   for (int i = 0; i < std::ssize(cases); ++i)
     EXPECT_EQ(run.TextAt(5 + i, 4, 57), cases[i].Row) << cases[i].Call;
+}
+
+TEST_F(Uniques, EachCallIsShownWhileItIsChecked) {
+  station.Write("A/MY.RES", QsoLine("QA1A/1234567") + QsoLine("QB1B") + QsoLine("QA1A", " 40"));
+  SlowMachine machine(station);
+  const std::vector<Screen> shown = machine.Run(BankMain, {Key::Enter, Key::F3, Key::Space});
+  const auto fieldOf = [](const Screen& screen) { return screen.TextAt({15, 45}, 13); };
+  const std::string calls[] = {"QA1A/1234567 ", "QB1B         ", "QA1A         "};
+  const auto analyzing = std::ranges::find(shown, std::string("Analyzing..  "), fieldOf);
+  ASSERT_GT(shown.end() - analyzing, std::ssize(calls));
+  for (int i = 0; i < std::ssize(calls); ++i) {
+    const Screen& screen = analyzing[i + 1];
+    EXPECT_EQ(fieldOf(screen), calls[i]);
+    for (int column = 45; column < 57; ++column)
+      EXPECT_EQ(screen.CellAt({15, column}).Colours, MakeAttribute(14, 1));
+  }
 }
 
 TEST_F(Uniques, ALogWithoutAnyIsClean) {
