@@ -4,7 +4,6 @@
 
 #include "shared/text/fields.h"
 #include "shared/text/format.h"
-#include "shared/text/text.h"
 
 namespace kotra::bank {
 namespace {
@@ -37,8 +36,12 @@ std::string EncodeBank(const BankRecords& records) {
 
 std::string CountColumns(const CallCounts& counts) {
   std::string columns;
-  // Only the negative counts of a damaged bank can be too wide.
-  for (const std::int16_t count : counts) columns += Fit(Format("#####", count), 5);
+  for (const std::int16_t count : counts) {
+    const std::string exact = Format("#####", count);
+    // A wider one would touch its neighbour; in thousands it keeps a blank before it and stays under its
+    // heading.
+    columns += exact.front() == ' ' ? exact : Format(" ###k", count / 1000);
+  }
   return columns;
 }
 

@@ -21,7 +21,7 @@ using BankRecords = std::vector<BankRecord>;
 BankRecords DecodeBank(std::string_view content);
 std::string EncodeBank(const BankRecords& records);
 
-// The six counts, five columns each.
+// The six counts, five columns each. One too wide to keep a blank before it is shown in thousands, as "32k".
 std::string CountColumns(const CallCounts& counts);
 
 // The index of the first call that does not sort before `text`; the size of the list when all do.

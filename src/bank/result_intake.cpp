@@ -22,7 +22,9 @@ struct ReadingLook {
   std::string_view CallTemplate;
 };
 
-constexpr ReadingLook WhileAdding = {"Founded", R"(\          \)"};
+constexpr std::string_view WholeCall = R"(\          \)";
+
+constexpr ReadingLook WhileAdding = {"Founded", WholeCall};
 constexpr ReadingLook WhileChecking = {"Founded        ", R"(\         \)"};
 
 void DrawWorkWindow(Ui& ui) {
@@ -89,7 +91,10 @@ void AnalyzeResFile(Ui& ui, BankState& state) {
   const std::optional<ContestLog> log = LoadResForAnalysis(ui);
   if (!log) return;
   ShowStep(ui, "Analyzing..");
-  UniqueCheck check = FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity);
+  // Each call is shown as it is checked; ShowStep sends no more frames than the screen takes.
+  UniqueCheck check =
+      FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity,
+                          [&ui](const ContestQso& qso) { ShowStep(ui, Format(WholeCall, qso.Call)); });
   if (check.Uniques.empty()) {
     ui.Display = mainScreen;
     ShowCleanLog(ui);

@@ -5,9 +5,11 @@
 
 namespace kotra::bank {
 
-UniqueCheck FindProbablyUniques(const ContestLog& log, const BankRecords& bank, int sensitivity) {
+UniqueCheck FindProbablyUniques(const ContestLog& log, const BankRecords& bank, int sensitivity,
+                                const std::function<void(const ContestQso&)>& checking) {
   UniqueCheck check{.FileName = log.FileName, .QsoCount = static_cast<int>(log.Qsos.size())};
   for (const ContestQso& qso : log.Qsos) {
+    checking(qso);
     const CallCounts inBank = CountsOf(bank, qso.Call);
     if (inBank[qso.Band] <= sensitivity) check.Uniques.push_back({qso, inBank});
   }

@@ -1,6 +1,7 @@
 // Probable uniques: the QSOs of a log whose calls few other stations have worked on the same band.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ struct UniqueCheck {
 };
 
 // In the order of the log: the QSOs whose call the bank holds at most `sensitivity` times on their band.
-UniqueCheck FindProbablyUniques(const ContestLog& log, const BankRecords& bank, int sensitivity);
+// `checking` is given each QSO before its call is looked up.
+UniqueCheck FindProbablyUniques(const ContestLog& log, const BankRecords& bank, int sensitivity,
+                                const std::function<void(const ContestQso&)>& checking);
 
 void SortUniquesByCall(UniqueCheck& check);
 

@@ -26,8 +26,30 @@ TEST(BankViewer, ShowsEachCallWithItsCountsInTheirColumns) {
   EXPECT_EQ(run.TextAt(1, 2, 17), "     2 Callsigns ");
   EXPECT_EQ(run.TextAt(3, 4, 56), "  Callsign      160   80   40   20   15   10            ");
   EXPECT_EQ(run.TextAt(5, 4, 56), "│ QA1A            1   22  333    0    5    6 │          ");
-  EXPECT_EQ(run.TextAt(6, 4, 56), "│ QB1B/1234567 1000    032767    0    0    0 │    [PgDn]");
+  EXPECT_EQ(run.TextAt(6, 4, 56), "│ QB1B/1234567 1000    0  32k    0    0    0 │    [PgDn]");
   EXPECT_EQ(run.TextAt(7, 4, 56), "│                                            │          ");
+}
+
+TEST(BankViewer, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
+  const struct {
+    std::string Call;
+    Counts Held;
+    std::string Row;
+  } cases[] = {
+      {"QA1A", {9, 99, 999, 9999, -999, 0}, "│ QA1A            9   99  999 9999 -999    0 │"},
+      {"QB1B/1234567", {5, 12345, 0, 9999, 10000, 1}, "│ QB1B/1234567    5  12k    0 9999  10k    1 │"},
+      {"QC1C", {32767, 32767, 32767, 32767, 32767, 32767}, "│ QC1C          32k  32k  32k  32k  32k  32k │"},
+      {"QD1D", {-32768, -10000, -1000, 1000, -1, 32767}, "│ QD1D         -32k -10k  -1k 1000   -1  32k │"},
+  };
+  Station station;
+  std::string bank;
+  for (const auto& [call, held, row] : cases) bank += Held(call, held);
+  station.Write("BANK.BNK", bank);
+  Session run(station, BankMain);
+  run.Press({Key::Enter, Key::F1});
+  EXPECT_EQ(run.TextAt(3, 4, 46), "  Callsign      160   80   40   20   15   10  ");
+  for (int i = 0; i < std::ssize(cases); ++i)
+    EXPECT_EQ(run.TextAt(5 + i, 4, 46), cases[i].Row) << cases[i].Call;
 }
 
 TEST(BankViewer, ScrollsByKeysAndClicksAndReopensWhereItWas) {

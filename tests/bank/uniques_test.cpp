@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "bank/similar_calls.h"
 #include "fixture.h"
 
@@ -12,6 +15,45 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 Session& Check(Session& run) { return run.Press({Key::F3, Key::Space}); }
+
+// Runs a program on scripted keys, on a machine where every look at the clock finds a second gone, so that
+// every step that long work shows reaches the screen.
+class SlowMachine final : Console, Clock, Launcher {
+ public:
+  explicit SlowMachine(Station& station) : platform_{*this, *this, station.Files, *this, station.Devices} {}
+
+  // Every screen shown until the program waits after the last key.
+  std::vector<Screen> Run(ProgramMain program, std::initializer_list<Key> keys) {
+    keys_.assign(keys.begin(), keys.end());
+    try {
+      program(platform_, {});
+    } catch (const FatalError&) {
+    }
+    return std::exchange(shown_, {});
+  }
+
+ private:
+  void Show(const Screen& screen) override { shown_.push_back(screen); }
+  Event Await(std::optional<Duration> /*timeout*/, const SerialPort* /*link*/) override {
+    if (keys_.empty()) throw FatalError("no more keys");
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  void RingBell() override {}
+  void EnableMouse() override {}
+  LocalTime Now() const override { return {.Year = 1993, .Month = 10, .Day = 30, .Hour = 12}; }
+  Duration Elapsed() const override { return elapsed_ += std::chrono::seconds(1); }
+  void Sleep(Duration duration) override { elapsed_ += duration; }
+  void RunEditor(const std::filesystem::path& /*file*/) override {}
+  void Run(std::string_view /*program*/) override {}
+  void SwitchTo(std::string_view /*program*/, std::string_view /*commandLine*/) override {}
+
+  Platform platform_;
+  std::deque<Key> keys_;
+  std::vector<Screen> shown_;
+  mutable Duration elapsed_{};
+};
 
 std::string Selected(const Session& run) {
   for (int row = 5; row <= 22; ++row) {
@@ -47,6 +89,53 @@ TEST_F(Uniques, AreTheQsosThatTheBankHoldsRarelyOnTheirBand) {
   EXPECT_THAT(Check(run.Press(Key::Esc).Type("+")).Row(1), HasSubstr("4 Propably Uniques    66.67 %"));
   EXPECT_TRUE(run.Press(Key::Esc).Shows("Logs        0"));
   EXPECT_EQ(station.Contents(), before);
+}
+
+TEST(UniquesList, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
+  const struct {
+    std::string Call;
+    Counts Held;
+    std::string Row;
+  } cases[] = {
+      {"QA1A", {9, 99, 999, 1, -999, 9999}, "│ QA1A          20 │[↑]│    9   99  999    1 -999 9999  │"},
+      {"QB1B", {5, 12345, 0, 0, 10000, 1}, "│ QB1B          20 │   │    5  12k    0    0  10k    1  │"},
+      {"QC1C",
+       {32767, 32767, 32767, 1, 32767, 32767},
+       "│ QC1C          20 │   │  32k  32k  32k    1  32k  32k  │"},
+      {"QD1D",
+       {-32768, -32768, -32768, -32768, -32768, -32768},
+       "│ QD1D          20 │   │ -32k -32k -32k -32k -32k -32k  │"},
+  };
+  Station station;
+  std::string bank;
+  std::string results;
+  for (const auto& [call, held, row] : cases) {
+    bank += Held(call, held);
+    results += QsoLine(call);
+  }
+  station.Write("BANK.BNK", bank);
+  station.Write("A/MY.RES", results);
+  Session run(station, BankMain);
+  Check(run.Press(Key::Enter));
+  EXPECT_EQ(run.TextAt(3, 4, 57), "  Callsign     Wkd   Bank 160   80   40   20   15   10   ");
+  for (int i = 0; i < std::ssize(cases); ++i)
+    EXPECT_EQ(run.TextAt(5 + i, 4, 57), cases[i].Row) << cases[i].Call;
+}
+
+TEST_F(Uniques, EachCallIsShownWhileItIsChecked) {
+  station.Write("A/MY.RES", QsoLine("QA1A/1234567") + QsoLine("QB1B") + QsoLine("QA1A", " 40"));
+  SlowMachine machine(station);
+  const std::vector<Screen> shown = machine.Run(BankMain, {Key::Enter, Key::F3, Key::Space});
+  const auto fieldOf = [](const Screen& screen) { return screen.TextAt({15, 45}, 13); };
+  const std::string calls[] = {"QA1A/1234567 ", "QB1B         ", "QA1A         "};
+  const auto analyzing = std::ranges::find(shown, std::string("Analyzing..  "), fieldOf);
+  ASSERT_GT(shown.end() - analyzing, std::ssize(calls));
+  for (int i = 0; i < std::ssize(calls); ++i) {
+    const Screen& screen = analyzing[i + 1];
+    EXPECT_EQ(fieldOf(screen), calls[i]);
+    for (int column = 45; column < 57; ++column)
+      EXPECT_EQ(screen.CellAt({15, column}).Colours, MakeAttribute(14, 1));
+  }
 }
 
 TEST_F(Uniques, ALogWithoutAnyIsClean) {
