@@ -185,9 +185,9 @@ bool RunCommandKey(Ui& ui, LoggerState& state, Entry& entry, Key key) {
   const auto* const command = std::ranges::find(Commands, key, &Command::On);
   if (command == Commands.end()) return false;
   if (!entry.Nested || !command->OnlyOnNewQso) command->Run(ui, state, entry, key);
-  // Also with the panel off: minutes may have passed, and the QSO must not be stored with the old time.
-  if (!entry.Nested) DrawStatusBar(ui, state, entry);
   return true;
 }
+
+void EditNote(Ui& ui, LoggerState& state, Entry& entry) { EditNoteField(ui, state, entry, Key::F8); }
 
 }  // namespace kotra::logger
