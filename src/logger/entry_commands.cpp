@@ -38,7 +38,7 @@ void ShowInPanel(Ui& ui, std::string_view text) {
   PrintAt(ui, 14, 62, text);
 }
 
-void SetQslFlagCode(Ui& ui, Entry& entry, Key key) {
+void SetQslFlagCode(Ui& ui, LoggerState& /*state*/, Entry& entry, Key key) {
   if (!HasStorableCall(entry.Form)) return;
   entry.Form.Qsl = CodeAfterKey(key, entry.Form.Qsl).value_or(entry.Form.Qsl);
   ShowInPanel(ui, "QslFlag to " + CodeText(entry.Form.Qsl));
@@ -46,18 +46,18 @@ void SetQslFlagCode(Ui& ui, Entry& entry, Key key) {
   ClearPanel(ui);
 }
 
-void TogglePanel(Ui& ui, LoggerState& state, Entry& entry) {
+void TogglePanel(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   state.WorkedBeforeOff = !state.WorkedBeforeOff;
   ShowInPanel(ui, state.WorkedBeforeOff ? "TURNED OFF" : "");
   ResetCursor(entry);
 }
 
-void ToggleRealtime(LoggerState& state, Entry& entry) {
+void ToggleRealtime(Ui& /*ui*/, LoggerState& state, Entry& entry, Key /*key*/) {
   state.RealtimeOff = !state.RealtimeOff;
   entry.Cursor = state.RealtimeOff ? CursorInto(entry.Form, FormField::Time) : FormCursor{};
 }
 
-void SortOrToggleAutoSort(Ui& ui, LoggerState& state) {
+void SortOrToggleAutoSort(Ui& ui, LoggerState& state, Entry& /*entry*/, Key /*key*/) {
   if (state.Index.UnsortedTail() > 0) {
     SortWaitingEntries(ui, state);
   } else {
@@ -65,13 +65,13 @@ void SortOrToggleAutoSort(Ui& ui, LoggerState& state) {
   }
 }
 
-void SearchForCall(Ui& ui, LoggerState& state, const Entry& entry) {
+void SearchForCall(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   if (CallLength(entry) < ShortestSearchTarget) return;
   if (SearchAndJump(ui, state, SearchFromForm, TrimRight(entry.Form.Call)))
     LogPages(ui, state, PagesMode::Browsing);
 }
 
-void EditPreviousQso(Ui& ui, LoggerState& state, Entry& entry) {
+void EditPreviousQso(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   if (state.Log->QsoCount() == 0) return;
   const SavedScreen saved(ui);
   state.AlphabeticOrder = false;
@@ -80,7 +80,7 @@ void EditPreviousQso(Ui& ui, LoggerState& state, Entry& entry) {
   BackToCall(entry);
 }
 
-void ShowDxcc(Ui& ui, const LoggerState& state, const Entry& entry) {
+void ShowDxcc(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   if (CallLength(entry) >= ShortestPrefix) {
     ShowPrefixInfo(ui, state.Bands, entry.Form.Call);
   } else {
@@ -88,7 +88,7 @@ void ShowDxcc(Ui& ui, const LoggerState& state, const Entry& entry) {
   }
 }
 
-void ChooseBand(Ui& ui, LoggerState& state, Entry& entry) {
+void ChooseBand(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
   if (const std::optional<int> band = PickBand(ui, state.Bands, state.CurrentBand)) {
@@ -97,7 +97,7 @@ void ChooseBand(Ui& ui, LoggerState& state, Entry& entry) {
   }
 }
 
-void ChooseMode(Ui& ui, LoggerState& state, Entry& entry) {
+void ChooseMode(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
   const std::optional<int> mode = PickMode(ui, state.CurrentMode);
@@ -109,7 +109,7 @@ void ChooseMode(Ui& ui, LoggerState& state, Entry& entry) {
 }
 
 // On a new QSO with the panel on, Ctrl-C here wipes the call and the reports along with the note.
-void EditNoteField(Ui& ui, const LoggerState& state, Entry& entry) {
+void EditNoteField(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   QsoForm& form = entry.Form;
   EditorRules rules = PromptRules;
   rules.CtrlCAccepts = !entry.Nested && !state.WorkedBeforeOff;
@@ -125,68 +125,69 @@ void EditNoteField(Ui& ui, const LoggerState& state, Entry& entry) {
   if (!entry.Nested) BackToCall(entry);
 }
 
-void ShowLocator(Ui& ui, const LoggerState& state, Entry& entry) {
+void ShowLocator(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   if (IsBlank(state.Settings.HomeLocator)) return;
   AskLocator(ui, state.Settings.HomeLocator);
   entry.RedrawForm = true;
 }
 
-bool RunCommandOfAnyForm(Ui& ui, LoggerState& state, Entry& entry, Key key) {
-  switch (key) {
-    case Key::AltH:
-      ShowLogKeyHelp(ui);
-      ResetCursor(entry);
-      break;
-    case Key::AltF1:
-      ShowDxccStatistic(ui, state.Bands);
-      ResetCursor(entry);
-      break;
-    case Key::AltZ:
-      if (CallLength(entry) >= ShortestSuperCheck) SuperCheckPartial(ui, state.Index, entry.Form.Call);
-      break;
-    case Key::AltD: TogglePanel(ui, state, entry); break;
-    case Key::AltS: SearchForCall(ui, state, entry); break;
-    case Key::F3: ChooseBand(ui, state, entry); break;
-    case Key::F4: ChooseMode(ui, state, entry); break;
-    case Key::F8: EditNoteField(ui, state, entry); break;
-    default: return false;
-  }
-  return true;
+void ShowKeyHelp(Ui& ui, LoggerState& /*state*/, Entry& entry, Key /*key*/) {
+  ShowLogKeyHelp(ui);
+  ResetCursor(entry);
 }
 
-void RunCommandOfNewQso(Ui& ui, LoggerState& state, Entry& entry, Key key) {
-  switch (key) {
-    case Key::AltX: EditPreviousQso(ui, state, entry); break;
-    case Key::AltC: ShowChosenCountry(ui, state.Bands, state.Page.Row); break;
-    case Key::AltF5: RebuildCallIndex(ui, state); break;
-    case Key::F1: ShowDxcc(ui, state, entry); break;
-    case Key::F2: RunTerminal(ui, state); break;
-    case Key::F5: SortOrToggleAutoSort(ui, state); break;
-    case Key::F6: LogPages(ui, state, PagesMode::Browsing); break;
-    case Key::F7: ToggleRealtime(state, entry); break;
-    case Key::F9: ShowLocator(ui, state, entry); break;
-    default: SetQslFlagCode(ui, entry, key);
-  }
+void ShowStatistic(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
+  ShowDxccStatistic(ui, state.Bands);
+  ResetCursor(entry);
 }
 
-bool IsCommandOfNewQso(Key key) {
-  constexpr std::array Keys = {Key::AltX, Key::AltC, Key::AltF5, Key::F1,   Key::F2,
-                               Key::F5,   Key::F6,   Key::F7,    Key::F9,   Key::Alt0,
-                               Key::Alt1, Key::Alt2, Key::Alt3,  Key::Alt4, Key::Alt5};
-  return std::ranges::count(Keys, key) > 0;
+void CheckPartialCall(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
+  if (CallLength(entry) >= ShortestSuperCheck) SuperCheckPartial(ui, state.Index, entry.Form.Call);
 }
+
+void ShowCountry(Ui& ui, LoggerState& state, Entry& /*entry*/, Key /*key*/) {
+  ShowChosenCountry(ui, state.Bands, state.Page.Row);
+}
+
+void RebuildIndex(Ui& ui, LoggerState& state, Entry& /*entry*/, Key /*key*/) { RebuildCallIndex(ui, state); }
+
+void OpenTerminal(Ui& ui, LoggerState& state, Entry& /*entry*/, Key /*key*/) { RunTerminal(ui, state); }
+
+void BrowseLog(Ui& ui, LoggerState& state, Entry& /*entry*/, Key /*key*/) {
+  LogPages(ui, state, PagesMode::Browsing);
+}
+
+struct Command {
+  Key On;
+  void (*Run)(Ui& ui, LoggerState& state, Entry& entry, Key key);
+  bool OnlyOnNewQso;  // on a stored QSO the key is taken and does nothing
+};
+
+// The command keys of the form; a key that is not here is no command.
+constexpr std::array Commands = {
+    Command{Key::AltH, ShowKeyHelp, false},      Command{Key::AltF1, ShowStatistic, false},
+    Command{Key::AltZ, CheckPartialCall, false}, Command{Key::AltD, TogglePanel, false},
+    Command{Key::AltS, SearchForCall, false},    Command{Key::F3, ChooseBand, false},
+    Command{Key::F4, ChooseMode, false},         Command{Key::F8, EditNoteField, false},
+    Command{Key::AltX, EditPreviousQso, true},   Command{Key::AltC, ShowCountry, true},
+    Command{Key::AltF5, RebuildIndex, true},     Command{Key::F1, ShowDxcc, true},
+    Command{Key::F2, OpenTerminal, true},        Command{Key::F5, SortOrToggleAutoSort, true},
+    Command{Key::F6, BrowseLog, true},           Command{Key::F7, ToggleRealtime, true},
+    Command{Key::F9, ShowLocator, true},         Command{Key::Alt0, SetQslFlagCode, true},
+    Command{Key::Alt1, SetQslFlagCode, true},    Command{Key::Alt2, SetQslFlagCode, true},
+    Command{Key::Alt3, SetQslFlagCode, true},    Command{Key::Alt4, SetQslFlagCode, true},
+    Command{Key::Alt5, SetQslFlagCode, true},
+};
 
 }  // namespace
 
 bool RunCommandKey(Ui& ui, LoggerState& state, Entry& entry, Key key) {
-  if (IsCommandOfNewQso(key)) {
-    if (!entry.Nested) RunCommandOfNewQso(ui, state, entry, key);
-  } else if (!RunCommandOfAnyForm(ui, state, entry, key)) {
-    return false;
-  }
-  // Also with the panel off: minutes may have passed, and the QSO must not be stored with the old time.
-  if (!entry.Nested) DrawStatusBar(ui, state, entry);
+  const auto* const command = std::ranges::find(Commands, key, &Command::On);
+  if (command == Commands.end()) return false;
+  if (!entry.Nested || !command->OnlyOnNewQso) command->Run(ui, state, entry, key);
   return true;
 }
+
+void EditNote(Ui& ui, LoggerState& state, Entry& entry) { EditNoteField(ui, state, entry, Key::F8); }
 
 }  // namespace kotra::logger

@@ -7,6 +7,7 @@
 #include "logger/entry_screen.h"
 #include "logger/qso_changes.h"
 #include "logger/worked_before_panel.h"
+#include "shared/log/dates.h"
 #include "shared/ui/box.h"
 #include "shared/ui/error_trap.h"
 #include "shared/ui/keys.h"
@@ -22,11 +23,26 @@ void MoveToField(const LoggerState& state, Entry& entry, FormMove move) {
   entry.Cursor = CursorInto(entry.Form, isStamped && field < FormField::Call ? FormField::Call : field);
 }
 
-// Whoever has typed the date goes on with the hours; Enter and Right skip to the minutes.
-void LeaveField(const LoggerState& state, Entry& entry, Key key) {
-  const bool fromDateField = entry.Cursor.Field == FormField::Date && key != Key::Enter && key != Key::Right;
+// Whoever has typed the date goes on with the hours, unless Enter or Right skip to the minutes.
+void LeaveField(const LoggerState& state, Entry& entry, bool skipsHours = false) {
+  const bool fromDateField = entry.Cursor.Field == FormField::Date && !skipsHours;
   MoveToField(state, entry, FormMove::NextField);
   if (fromDateField) entry.Cursor.Offset = 0;
+}
+
+// With the clock stamping on, the form holds the minute in which the QSO is logged.
+void StampForm(const Ui& ui, const LoggerState& state, Entry& entry) {
+  if (entry.Nested || state.RealtimeOff) return;
+  const UtcDateTime utc = UpdateUtcDateTime(ui.Pc.Time.Now(), state.Settings.UtcOffset);
+  entry.Form.Date = utc.UtcDate;
+  entry.Form.Time = utc.UtcTime;
+}
+
+// Whenever time may have passed unseen: at the minute tick, and after a window or a store.
+void CatchUpWithClock(Ui& ui, const LoggerState& state, Entry& entry) {
+  if (entry.Nested) return;
+  StampForm(ui, state, entry);
+  DrawStatusBar(ui, state, entry);
 }
 
 // In CW a report is 5x9, so one digit replaces the S and the T is passed over.
@@ -69,19 +85,32 @@ After StoreForm(Ui& ui, LoggerState& state, Entry& entry) {
   if (entry.Nested) return After::Leave;
   ClearQsoForm(entry.Form);
   entry.Cursor = CursorInto(entry.Form, state.RealtimeOff ? FormField::Time : FormField::Call);
-  DrawStatusBar(ui, state, entry);
+  CatchUpWithClock(ui, state, entry);
   return After::GoOn;
 }
 
 void EditOrRunCommand(Ui& ui, LoggerState& state, Entry& entry, Key key) {
   const FormMove move = ApplyFormKey(ui, entry.Form, entry.Cursor, key);
-  if (move == FormMove::NextField) LeaveField(state, entry, key);
+  if (move == FormMove::NextField) LeaveField(state, entry, key == Key::Enter || key == Key::Right);
   if (move == FormMove::PreviousField) MoveToField(state, entry, move);
   if (move != FormMove::NotTaken) return;
   if (const std::optional<char> character = TypedCharacter(key)) {
     TypeCharacter(ui, state, entry, *character);
-  } else if (!RunCommandKey(ui, state, entry, key)) {
+  } else if (RunCommandKey(ui, state, entry, key)) {
+    CatchUpWithClock(ui, state,
+                     entry);  // also with the panel off, so that the QSO gets the minute of its store
+  } else {
     RefuseKey(ui);
+  }
+}
+
+// Down edits the note, except in the date field, which it leaves as Tab does.
+void GoDown(Ui& ui, LoggerState& state, Entry& entry) {
+  if (entry.Cursor.Field == FormField::Date) {
+    LeaveField(state, entry);
+  } else {
+    EditNote(ui, state, entry);
+    CatchUpWithClock(ui, state, entry);
   }
 }
 
@@ -92,37 +121,47 @@ After HandleKey(Ui& ui, LoggerState& state, Entry& entry, Key key) {
     case Key::CtrlQ: return After::Leave;
     case Key::CtrlC: WipeQso(entry); break;
     case Key::Up: MoveToField(state, entry, FormMove::PreviousField); break;
-    case Key::Down: EditOrRunCommand(ui, state, entry, field == FormField::Date ? Key::Tab : Key::F8); break;
+    case Key::Down: GoDown(ui, state, entry); break;
     case Key::Enter:
       if (field == FormField::Call) return StoreForm(ui, state, entry);
-      LeaveField(state, entry, key);
+      LeaveField(state, entry, true);
       break;
     default: EditOrRunCommand(ui, state, entry, key);
   }
   return After::GoOn;
 }
 
-void DrawPass(Ui& ui, LoggerState& state, Entry& entry) {
+bool ShowsPanel(const LoggerState& state, const Entry& entry) {
+  return !entry.Nested && !state.WorkedBeforeOff;
+}
+
+// True when the panel is to be brought up to date.
+bool DrawPass(Ui& ui, LoggerState& state, Entry& entry) {
   DrawEditedField(ui, PositionOf(entry.Cursor.Field), FieldText(entry.Form, entry.Cursor.Field));
-  if (std::exchange(entry.RedrawForm, false) || entry.Nested || state.WorkedBeforeOff) {
+  if (std::exchange(entry.RedrawForm, false) || !ShowsPanel(state, entry)) {
     DrawQsoForm(ui, state, entry);
-    return;
+    return false;
   }
-  DrawStatusBar(ui, state, entry);
+  CatchUpWithClock(ui, state, entry);
+  return true;
+}
+
+// The panel follows the call, and may stop on it until a key is pressed.
+void FollowCallInPanel(Ui& ui, LoggerState& state, Entry& entry) {
   const std::string call(Trim(entry.Form.Call));
   if (call.empty() || call == state.PanelCall) return;
   Attempt(ui, [&] { ShowWorkedBefore(ui, state, call); });
-  DrawStatusBar(ui, state, entry);
+  CatchUpWithClock(ui, state, entry);
 }
 
 // While a new QSO waits, the clock runs and the terminal may pop up.
 Key AwaitKeyOfNewQso(Ui& ui, LoggerState& state, Entry& entry) {
-  if (ui.Pc.Time.Now().Second == 0) DrawStatusBar(ui, state, entry);  // the minute may have turned unseen
+  if (ui.Pc.Time.Now().Second == 0) CatchUpWithClock(ui, state, entry);  // the minute may have turned unseen
   while (true) {
     const Event event = AwaitEvent(ui, TimeToNextMinute(ui), ui.Watch.Link);
     if (const Key* key = std::get_if<Key>(&event)) return *key;
     if (std::holds_alternative<LinkActivity>(event)) PollTerminal(ui, state);
-    DrawStatusBar(ui, state, entry);
+    CatchUpWithClock(ui, state, entry);
   }
 }
 
@@ -137,10 +176,13 @@ Key ReadEntryKey(Ui& ui, LoggerState& state, Entry& entry) {
 void LogWritingLoop(Ui& ui, LoggerState& state, Entry& entry) {
   After after = After::GoOn;
   while (after == After::GoOn) {
-    DrawPass(ui, state, entry);
-    const bool fieldIsComplete =
-        entry.Cursor.Field != FormField::Call && IsBehindField(entry.Form, entry.Cursor);
-    const Key key = fieldIsComplete ? Key::Tab : ReadEntryKey(ui, state, entry);
+    if (DrawPass(ui, state, entry)) FollowCallInPanel(ui, state, entry);
+    // A full field moves on by itself; only the call waits for Enter.
+    if (entry.Cursor.Field != FormField::Call && IsBehindField(entry.Form, entry.Cursor)) {
+      LeaveField(state, entry);
+      continue;
+    }
+    const Key key = ReadEntryKey(ui, state, entry);
     Attempt(ui, [&] { after = HandleKey(ui, state, entry, key); });
   }
 }
@@ -165,7 +207,7 @@ void OpenQsoForm(Ui& ui, LoggerState& state, std::string_view title, QsoForm for
 void LogWriting(Ui& ui, LoggerState& state) {
   Entry entry{.Form = state.Form};
   DrawEntryScreen(ui, state);
-  DrawStatusBar(ui, state, entry);
+  CatchUpWithClock(ui, state, entry);
   if (!state.WorkedBeforeOff) ui.InsertMode = true;
   LogWritingLoop(ui, state, entry);
 }

@@ -96,13 +96,8 @@ void ShowNextQsoAndTime(Ui& ui, const LoggerState& state) {
 
 Duration TimeToNextMinute(const Ui& ui) { return std::chrono::seconds(60 - ui.Pc.Time.Now().Second % 60); }
 
-void DrawStatusBar(Ui& ui, const LoggerState& state, Entry& entry) {
-  const UtcDateTime utc = UtcNow(ui, state);
-  if (!state.RealtimeOff) {
-    entry.Form.Date = utc.UtcDate;
-    entry.Form.Time = utc.UtcTime;
-  }
-  ShowNextQsoAndTime(ui, *state.Log, utc.UtcTime);
+void DrawStatusBar(Ui& ui, const LoggerState& state, const Entry& entry) {
+  ShowNextQsoAndTime(ui, state);
   SetColour(ui, state.RealtimeOff ? ColYellow : ColWhite, ColBlue);
   PrintAt(ui, 8, 17, state.RealtimeOff ? "Realtime Off" : "Realtime On ");
   SetColour(ui, ColWhite, ColBlue);

@@ -23,8 +23,8 @@ void ShowNextQsoAndTime(Ui& ui, const LoggerState& state);
 // How long the time on the screen stays right.
 Duration TimeToNextMinute(const Ui& ui);
 
-// Stamps the form with date and time unless that is switched off, and paints the status texts and the form.
-void DrawStatusBar(Ui& ui, const LoggerState& state, Entry& entry);
+// Paints the clock, the status texts and the form.
+void DrawStatusBar(Ui& ui, const LoggerState& state, const Entry& entry);
 // All but the field that is being edited.
 void DrawQsoForm(Ui& ui, const LoggerState& state, const Entry& entry);
 // Says what Enter does now.

@@ -22,10 +22,7 @@ constexpr int LegendColumn = 70;
 
 struct Pages {
   PagesMode Mode = PagesMode::Browsing;
-  // The QSL chain, for working through a pile of cards in call order: a call that is found opens its QSL
-  // window, and an action there brings the prompt back. This is the key that the chain presses next;
-  // in record order it waits.
-  std::optional<Key> ChainKey;
+  QslChainStep Chain = QslChainStep::None;  // in record order it waits
 };
 
 int RecordUnderCursor(const LoggerState& state) {
@@ -64,8 +61,8 @@ void OpenQso(Ui& ui, LoggerState& state, Pages& pages, int recordNo) {
     return;
   }
   const SavedScreen saved(ui);
-  pages.ChainKey.reset();
-  if (QslServiceWindow(ui, state, QslWindow, state.Labels, recordNo)) pages.ChainKey = Key::F2;
+  pages.Chain = QslChainStep::None;
+  if (QslServiceWindow(ui, state, QslWindow, state.Labels, recordNo)) pages.Chain = QslChainStep::AskCall;
 }
 
 // True when the log has exactly the typed call.
@@ -80,7 +77,8 @@ bool JumpToCallsign(Ui& ui, LoggerState& state) {
 void Search(Ui& ui, LoggerState& state, Pages& pages) {
   const SavedScreen saved(ui);
   if (state.AlphabeticOrder) {
-    if (JumpToCallsign(ui, state) && pages.Mode == PagesMode::QslService) pages.ChainKey = Key::Enter;
+    if (JumpToCallsign(ui, state) && pages.Mode == PagesMode::QslService)
+      pages.Chain = QslChainStep::OpenWindow;
     return;
   }
   const std::string target = AskSearchTarget(ui, InCapitals(PromptRules)).value_or("");
@@ -112,6 +110,14 @@ void ActOnQso(Ui& ui, LoggerState& state, Pages& pages, Key key) {
     case Key::F4: EditQso(ui, state, recordNo); break;
     case Key::F5: ShowPrefixInfo(ui, state.Bands, state.Log->Read(recordNo).Call); break;
     default: ChangeQslCode(ui, state, recordNo, key);
+  }
+}
+
+void TakeChainStep(Ui& ui, LoggerState& state, Pages& pages, QslChainStep step) {
+  if (step == QslChainStep::AskCall) {
+    Search(ui, state, pages);
+  } else if (state.Log->QsoCount() > 0) {
+    OpenQso(ui, state, pages, RecordUnderCursor(state));
   }
 }
 
@@ -147,9 +153,12 @@ void LogPages(Ui& ui, LoggerState& state, PagesMode mode) {
   while (true) {
     DrawEntryKeyLegend(ui, state);
     DrawQsoList(ui, LogPagesLayout, BrowsingOrder(state), state.Page);
-    const std::optional<Key> chained =
-        state.AlphabeticOrder ? std::exchange(pages.ChainKey, std::nullopt) : std::nullopt;
-    const Key key = chained ? *chained : ReadKey(ui);
+    if (state.AlphabeticOrder && pages.Chain != QslChainStep::None) {
+      const QslChainStep step = std::exchange(pages.Chain, QslChainStep::None);
+      Attempt(ui, [&] { TakeChainStep(ui, state, pages, step); });
+      continue;
+    }
+    const Key key = ReadKey(ui);
     if (key == Key::Esc) return;
     Attempt(ui, [&] { HandleKey(ui, state, pages, key); });
   }

@@ -1,5 +1,7 @@
 #include "qslmanager/log_pages.h"
 
+#include <utility>
+
 #include "qslmanager/call_order.h"
 #include "qslmanager/key_help.h"
 #include "qslmanager/printing_service.h"
@@ -127,31 +129,40 @@ void TakeKey(Ui& ui, ManagerState& state, Key key) {
   }
 }
 
-// Gives the key with which the QSL chain goes on, if it does.
-std::optional<Key> TakeQslServiceKey(Ui& ui, ManagerState& state, Key key) {
+// Gives the step with which the QSL chain goes on.
+QslChainStep TakeChainStep(Ui& ui, ManagerState& state, QslChainStep step) {
+  if (step == QslChainStep::AskCall)
+    return JumpToCallsign(ui, state) ? QslChainStep::OpenWindow : QslChainStep::None;
+  return OpenQslWindow(ui, state) ? QslChainStep::AskCall : QslChainStep::None;
+}
+
+QslChainStep TakeQslServiceKey(Ui& ui, ManagerState& state, Key key) {
   switch (key) {
-    case Key::F2: return JumpToCallsign(ui, state) ? std::optional(Key::Enter) : std::nullopt;
-    case Key::Enter: return OpenQslWindow(ui, state) ? std::optional(Key::F2) : std::nullopt;
+    case Key::F2: return TakeChainStep(ui, state, QslChainStep::AskCall);
+    case Key::Enter: return TakeChainStep(ui, state, QslChainStep::OpenWindow);
     case Key::F3: QslServiceMenu(ui, state); break;
     default: TakeKey(ui, state, key);
   }
-  return std::nullopt;
+  return QslChainStep::None;
 }
 
 }  // namespace
 
 void LogPages(Ui& ui, ManagerState& state, PagesMode mode) {
   DrawPagesFrame(ui);
-  std::optional<Key> chainedKey;
+  QslChainStep chain = QslChainStep::None;
   while (true) {
     const SavedScreen emptyFrame(ui);
     DrawPage(ui, state);
-    const Key key = chainedKey ? *chainedKey : WaitKey(ui);
-    chainedKey.reset();
+    if (const QslChainStep step = std::exchange(chain, QslChainStep::None); step != QslChainStep::None) {
+      if (state.Log->QsoCount() > 0) Attempt(ui, [&] { chain = TakeChainStep(ui, state, step); });
+      continue;
+    }
+    const Key key = WaitKey(ui);
     if (key == Key::Esc) return;
     if (state.Log->QsoCount() == 0 && NeedsAQso(key)) continue;
     if (mode == PagesMode::QslService) {
-      Attempt(ui, [&] { chainedKey = TakeQslServiceKey(ui, state, key); });
+      Attempt(ui, [&] { chain = TakeQslServiceKey(ui, state, key); });
     } else {
       Attempt(ui, [&] { TakeKey(ui, state, key); });
     }

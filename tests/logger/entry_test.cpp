@@ -68,6 +68,15 @@ TEST_F(EntryForm, TheClockRunsWhereverTheOperatorWaits) {
   EXPECT_EQ(StoredLog().substr(78, 10), "2701010003");
 }
 
+TEST_F(EntryForm, AQsoStoredAfterTheMinuteTurnedGetsTheNewMinute) {
+  for (const bool panelOff : {false, true}) {
+    Session& run = AtForm(LogOfCalls({"QB1B"}));
+    if (panelOff) run.Press(Key::AltD);
+    run.Type("QA1A").Wait(61s).Press(Key::Enter);
+    EXPECT_EQ(StoredLog().substr(78, 10), "2603141235") << panelOff;
+  }
+}
+
 TEST_F(EntryForm, EscCtrlCAndCtrlQWipeOrKeepTheQso) {
   Session& run = AtForm().Type("QA1A 3").Press(Key::F8).Type("x").Press(Key::Enter);
   const auto form = [&run] { return run.TextAt(18, 20, 4) + run.TextAt(18, 40, 2) + run.TextAt(20, 17, 2); };

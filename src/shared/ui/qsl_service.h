@@ -25,6 +25,11 @@ struct QslWindowStyle {
 // One key records what happened to the QSO's card, or prints its label. The window keeps clear of the cursor
 // row of `state.Page`, and the caller restores the screen. True after an action that lets the QSL chain go
 // on.
+// The QSL chain, for working through a pile of cards in call order: a call that is found opens its QSL
+// window, and an action there brings the callsign prompt back. The step that the log pages take next by
+// themselves.
+enum class QslChainStep { None, AskCall, OpenWindow };
+
 bool QslServiceWindow(Ui& ui, SharedState& state, const QslWindowStyle& style, const LabelSetup& labels,
                       int recordNo);
 
