@@ -46,9 +46,8 @@ void TypeCharacter(Ui& ui, const LoggerState& state, Entry& entry, char characte
 
 void WipeQso(Entry& entry) {
   if (!entry.Nested && entry.Cursor.Field != FormField::Call) return;
-  entry.Form.Call = Blanks(CallText::Width);
+  WipeCall(entry.Form, entry.Cursor);
   entry.Form.Note.clear();
-  entry.Cursor = {};
   if (entry.Nested) SetDefaultRst(entry.Form);
 }
 
@@ -138,8 +137,8 @@ void LogWritingLoop(Ui& ui, LoggerState& state, Entry& entry) {
   After after = After::GoOn;
   while (after == After::GoOn) {
     DrawPass(ui, state, entry);
-    const bool fieldIsComplete =
-        entry.Cursor.Field != FormField::Call && IsBehindField(entry.Form, entry.Cursor);
+    // Only a key puts the cursor behind a field.
+    const bool fieldIsComplete = FillsField(EntryShape, entry.Form, true, entry.Cursor);
     const Key key = fieldIsComplete ? Key::Tab : ReadEntryKey(ui, state, entry);
     Attempt(ui, [&] { after = HandleKey(ui, state, entry, key); });
   }
