@@ -51,8 +51,7 @@ void LoadLog(Ui& ui, DomStatState& state, const std::string& name) {
 }  // namespace
 
 bool OpenLog(Ui& ui, DomStatState& state) {
-  ChooseAndOpen(ui, LogPrompt, state.HandOverString, {},
-                [&](const std::string& name) { LoadLog(ui, state, name); });
+  ChooseAndOpen(ui, LogPrompt, state, [&](const std::string& name) { LoadLog(ui, state, name); });
   if (!state.Log) return false;
   const IndexRange candidates = DomesticCandidates(state.Index);
   if (candidates.First <= candidates.Last) return true;

@@ -42,11 +42,8 @@ bool AlignFirstRow(Ui& ui, Printout& printout, const LabelJob& job) {
   DrawFixedBox(ui, {.Top = 13, .Bottom = 16, .Left = 22, .Width = 18}, ColRed, Raised);
   SetColour(ui, ColBrightWhite, ColRed);
   PrintLines(ui, 14, 25, {"Well pointed ?", "     Y/N"});
-  while (true) {
-    const Alignment answer = AwaitAlignment(ui);
-    if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
-    if (!PrintCopiesRow(printout, job)) return false;
-  }
+  return RepeatUntilAligned(
+      printout, [&ui] { return AwaitAlignment(ui); }, [&] { PrintCopiesRow(printout, job); });
 }
 
 void PrintRows(Ui& ui, const LabelJob& job) {

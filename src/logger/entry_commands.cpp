@@ -13,7 +13,7 @@
 #include "logger/super_check.h"
 #include "shared/ui/dxcc_viewers.h"
 #include "shared/ui/keys.h"
-#include "shared/ui/pick_lists.h"
+#include "shared/ui/qso_form_window.h"
 
 namespace kotra::logger {
 namespace {
@@ -91,21 +91,15 @@ void ShowDxcc(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
 void ChooseBand(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
-  if (const std::optional<int> band = PickBand(ui, state.Bands, state.CurrentBand)) {
-    state.CurrentBand = *band;
-    entry.Form.Band = BandName(state.Bands, *band);
-  }
+  kotra::ChooseBand(ui, state.Bands, state.CurrentBand, entry.Form, ListEsc::KeepsForm);
 }
 
 void ChooseMode(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
-  const std::optional<int> mode = PickMode(ui, state.CurrentMode);
-  if (mode) {
-    state.CurrentMode = *mode;
-    entry.Form.Mode = ModeNames[*mode];
-  }
-  if (mode || !entry.Nested) SetDefaultRst(entry.Form);  // Esc must not cost a stored QSO its reports
+  // Esc must not cost a stored QSO its reports
+  kotra::ChooseMode(ui, state.CurrentMode, entry.Form,
+                    entry.Nested ? ListEsc::KeepsForm : ListEsc::ResetsReports);
 }
 
 // On a new QSO with the panel on, Ctrl-C here wipes the call and the reports along with the note.
@@ -118,7 +112,7 @@ void EditNoteField(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const EditedField note = EditField(ui, NotePosition, Fit(form.Note, NoteText::Width), rules);
   if (note.Accepted) form.Note = note.Text;
   if (note.LeftBy == Key::CtrlC) {
-    form.Call = Blanks(CallText::Width);
+    WipeCall(form, entry.Cursor);
     SetDefaultRst(form);
   }
   if (IsBlank(form.Call)) entry.Cursor.Offset = 0;

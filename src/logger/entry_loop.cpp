@@ -62,9 +62,8 @@ void TypeCharacter(Ui& ui, const LoggerState& state, Entry& entry, char characte
 
 void WipeQso(Entry& entry) {
   if (!entry.Nested && entry.Cursor.Field != FormField::Call) return;
-  entry.Form.Call = Blanks(CallText::Width);
+  WipeCall(entry.Form, entry.Cursor);
   entry.Form.Note.clear();
-  entry.Cursor = {};
   if (entry.Nested) SetDefaultRst(entry.Form);
 }
 
@@ -177,8 +176,8 @@ void LogWritingLoop(Ui& ui, LoggerState& state, Entry& entry) {
   After after = After::GoOn;
   while (after == After::GoOn) {
     if (DrawPass(ui, state, entry)) FollowCallInPanel(ui, state, entry);
-    // A full field moves on by itself; only the call waits for Enter.
-    if (entry.Cursor.Field != FormField::Call && IsBehindField(entry.Form, entry.Cursor)) {
+    // Only a key puts the cursor behind a field; a full field moves on by itself.
+    if (FillsField(EntryShape, entry.Form, true, entry.Cursor)) {
       LeaveField(state, entry);
       continue;
     }

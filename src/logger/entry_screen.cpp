@@ -7,14 +7,6 @@
 namespace kotra::logger {
 namespace {
 
-struct FieldPlace {
-  Position At;
-  int Width = 0;  // when it is not being edited
-};
-
-constexpr std::array<FieldPlace, FormFields.size()> FieldPlaces = {
-    {{{14, 10}, 6}, {{18, 11}, 4}, {{18, 20}, 12}, {{18, 40}, 5}, {{18, 50}, 4}}};
-
 constexpr int KeyRow = 23;
 
 UtcDateTime UtcNow(const Ui& ui, const LoggerState& state) {
@@ -59,7 +51,7 @@ std::string_view EnterLabel(const Entry& entry) {
 
 }  // namespace
 
-Position PositionOf(FormField field) { return FieldPlaces[static_cast<int>(field)].At; }
+Position PositionOf(FormField field) { return PlaceOf(EntryShape, field); }
 
 void DrawEntryScreen(Ui& ui, const LoggerState& state) {
   DrawBox(ui, {.Top = 2, .Bottom = 24, .Left = 2, .Width = 75}, ColBlue, Raised);
@@ -77,18 +69,7 @@ void DrawEntryScreen(Ui& ui, const LoggerState& state) {
   DrawBox(ui, {.Top = 5, .Bottom = 21, .Left = 60, .Width = 14}, ColBlue, SunkenNoShadow);
 }
 
-void DrawEntryFrame(Ui& ui) {
-  DrawBox(ui, {.Top = 10, .Bottom = 21, .Left = 6, .Width = 50}, ColWhite, Raised);
-  DrawBox(ui, {.Top = 11, .Bottom = 19, .Left = 8, .Width = 8}, ColWhite, SunkenNoShadow);
-  DrawBox(ui, {.Top = 11, .Bottom = 19, .Left = 33, .Width = 21}, ColWhite, SunkenNoShadow);
-  PrintKeyCap(ui, 12, 37, "[ F3 ]");
-  PrintKeyCap(ui, 12, 47, "[ F4 ]");
-  SetColour(ui, ColGray, ColWhite);
-  PrintColumn(ui, 11, {{12, "DATE"}, {16, "TIME"}, {20, "NOTE"}});
-  PrintAt(ui, 16, 20, "CALL");
-  PrintAt(ui, 16, 39, "SENT");
-  PrintAt(ui, 16, 49, "RCVD");
-}
+void DrawEntryFrame(Ui& ui) { DrawQsoFormFrame(ui, EntryShape); }
 
 void ShowNextQsoAndTime(Ui& ui, const LoggerState& state) {
   ShowNextQsoAndTime(ui, *state.Log, UtcNow(ui, state).UtcTime);
@@ -109,17 +90,10 @@ void DrawStatusBar(Ui& ui, const LoggerState& state, const Entry& entry) {
 }
 
 void DrawQsoForm(Ui& ui, const LoggerState& state, const Entry& entry) {
-  const QsoForm& form = entry.Form;
-  SetColour(ui, ColBlack, ColWhite);
-  PrintAt(ui, 14, 37, Format(R"(\     \)", form.Band));
-  PrintAt(ui, 14, 49, Format(R"(\   \ )", form.Mode));
+  DrawFormFields(ui, EntryShape, entry.Form, entry.Cursor.Field);
   if (!entry.Nested)
     PrintLines(ui, 12, 20, {state.RecentCalls[0], state.RecentCalls[1], state.RecentCalls[2]});
-  PrintAt(ui, NotePosition.Row, NotePosition.Column, Fit(form.Note, NoteText::Width));
-  for (const FormField field : FormFields) {
-    const auto& [at, width] = FieldPlaces[static_cast<int>(field)];
-    if (field != entry.Cursor.Field) PrintAt(ui, at.Row, at.Column, Fit(FieldText(form, field), width));
-  }
+  PrintAt(ui, NotePosition.Row, NotePosition.Column, Fit(entry.Form.Note, NoteText::Width));
 }
 
 void DrawEnterLabel(Ui& ui, std::string_view label) {

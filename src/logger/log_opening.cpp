@@ -43,8 +43,7 @@ void OpenNamedLog(Ui& ui, LoggerState& state, const std::string& name) {
 }  // namespace
 
 void OpenLog(Ui& ui, LoggerState& state) {
-  const std::string openName = state.Log ? state.Log->Name() : "";
-  ChooseAndOpen(ui, {.Editor = PromptRules, .HandedOn = true}, state.HandOverString, openName,
+  ChooseAndOpen(ui, {.Editor = PromptRules, .HandedOn = true}, state,
                 [&](const std::string& name) { OpenNamedLog(ui, state, name); });
 }
 

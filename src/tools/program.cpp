@@ -16,8 +16,7 @@ enum class MenuItem { LogPages, NewLogfile, LogProgram, QslManager, Info };
 
 // False when the operator cancels, or names the log that is open already.
 bool OpenLog(Ui& ui, ToolsState& state) {
-  const std::string openName = state.Log ? state.Log->Name() : "";
-  return ChooseAndOpen(ui, {.HandedOn = true}, state.HandOverString, openName, [&](const std::string& name) {
+  return ChooseAndOpen(ui, {.HandedOn = true}, state, [&](const std::string& name) {
     ShowNotice(ui, {.Top = 6, .Bottom = 19, .Left = 45, .Width = 23}, Sunken, 51,
                {{11, "Qrx please,"}, {13, "I'm checking"}, {14, "Your log"}, {16, "Reading... "}});
     state.Log = LogFile(ui.Pc.Files, name);

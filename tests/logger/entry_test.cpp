@@ -45,6 +45,12 @@ TEST_F(EntryForm, AReportIsTypedByItsMode) {
   }
 }
 
+TEST_F(EntryForm, EscInTheModeListStillResetsTheReportsOfANewQso) {
+  Session& run = AtForm().Type("QA1A").Press(Key::Tab).Type("4");
+  EXPECT_EQ(run.TextAt(18, 40, 13), "54        59 ");
+  EXPECT_EQ(run.Press({Key::F4, Key::Esc}).TextAt(18, 40, 13), "59        59 ");
+}
+
 TEST_F(EntryForm, DateAndTimeAreReachedOnlyWithTheClockOff) {
   Session& run = AtForm().Press({Key::Up, Key::Left, Key::CtrlLeft});
   EXPECT_EQ(run.Cursor().At, CallField);

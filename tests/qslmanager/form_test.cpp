@@ -107,6 +107,17 @@ TEST(QsoForm, EscInAPickListLeavesAStoredQsoAsItIs) {
   EXPECT_EQ(desk.Stored(), log);
 }
 
+// The lists open at the band and mode of the QSO that was last edited.
+TEST(QsoForm, EscInAPickListGivesAnInsertedQsoTheEntryAtWhichTheListOpened) {
+  const Qso old = {.Call = "QA1AB", .Band = " 14 MHz", .Mode = "RTTY"};
+  Desk desk(Record(old));
+  desk.Run.Press({Key::F4, Key::Esc, Key::Ins, Key::F3, Key::Esc, Key::F4, Key::Esc})
+      .Type("qz1z")
+      .Press(Key::Enter);
+  EXPECT_EQ(desk.Stored(),
+            Record({"QZ1Z", '0', "260314", "1234", "599", "599", " 14 MHz", "RTTY"}) + Record(old));
+}
+
 TEST(QsoForm, AnInsertedQsoStartsFromTheLastSettingsLoadAndStandsBeforeTheCursor) {
   const Qso old = {.Call = "QA1AB", .Code = '3', .Mode = "RTTY", .Note = "old"};
   Desk desk(Record(old));

@@ -66,16 +66,6 @@ void MarkAsSent(LogFile& log, std::span<const NumberedQso> row) {
   }
 }
 
-bool Align(Printout& printout, const LabelSetup& setup, std::span<const NumberedQso> row,
-           const std::function<Alignment()>& askAlignment) {
-  while (!printout.ErrorFlag()) {
-    const Alignment answer = askAlignment();
-    if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
-    PrintLabelRow(printout, setup, row, setup.Layout.LabelsAcross);
-  }
-  return false;
-}
-
 }  // namespace
 
 LaserDriverLines ParseLaserDriver(std::string_view content) {
@@ -107,7 +97,9 @@ void PrintLabels(Printout& printout, const LabelSetup& setup, LogFile& log, cons
     if (endsLaserPage) printout.PrintLine(FormFeed);
     // Only a row with room left ends the batch, so a full last row is followed by an empty one.
     if (std::ssize(row) < across) break;
-    if (rowNumber == 1 && !setup.Laser && !Align(printout, setup, row, askAlignment)) return;
+    if (rowNumber == 1 && !setup.Laser &&
+        !RepeatUntilAligned(printout, askAlignment, [&] { PrintLabelRow(printout, setup, row, across); }))
+      return;
   }
   if (setup.Laser) printout.Print(FormFeed);
 }

@@ -15,4 +15,14 @@ void PrintLabelLines(Printout& printout, std::span<const Label> labels, int colu
   printout.SetWidth(DefaultLineWidth);
 }
 
+bool RepeatUntilAligned(const Printout& printout, const std::function<Alignment()>& ask,
+                        const std::function<void()>& printRow) {
+  while (!printout.ErrorFlag()) {
+    const Alignment answer = ask();
+    if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
+    printRow();
+  }
+  return false;
+}
+
 }  // namespace kotra

@@ -77,4 +77,10 @@ bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, std::string& handOver, std:
   return false;
 }
 
+bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, SharedState& state,
+                   const std::function<void(const std::string&)>& open) {
+  const std::string openName = state.Log ? state.Log->Name() : "";
+  return ChooseAndOpen(ui, prompt, state.HandOverString, openName, open);
+}
+
 }  // namespace kotra

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/ui/line_editor.h"
+#include "shared/ui/shared_state.h"
 
 namespace kotra {
 
@@ -35,6 +36,9 @@ std::optional<std::string> AskLogName(Ui& ui, const FilePrompt& prompt);
 // prompt comes again, so `open` must leave everything as it was in that case. False when the operator
 // cancels, or names `openName`, the file that is open already.
 bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, std::string& handOver, std::string_view openName,
+                   const std::function<void(const std::string&)>& open);
+// The same for the log of a program: the name comes from its command line, and the log that is open stays so.
+bool ChooseAndOpen(Ui& ui, const FilePrompt& prompt, SharedState& state,
                    const std::function<void(const std::string&)>& open);
 
 }  // namespace kotra
