@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -55,6 +56,11 @@ class ShippedData : public testing::Test {
 };
 
 TEST_F(ShippedData, CountryListAgreesWithItsSourceOnContestCalls) {
+  for (const char* name : {"cty.csv", "MASTER.SCP"}) {
+    ASSERT_TRUE(std::filesystem::exists(Concat(ReferenceFolder, name)))
+        << "No " << ReferenceFolder << name
+        << ": install the Debian package hamradio-files to compare with it";
+  }
   const CountryFiles countries = LoadCountryFiles(station.Files);
   const Reference reference = ReadReference();
   std::ifstream calls(Concat(ReferenceFolder, "MASTER.SCP"));
