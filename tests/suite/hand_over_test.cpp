@@ -2,8 +2,6 @@
 // the country-file builder.
 #include <gmock/gmock.h>
 
-#include <variant>
-
 #include "logger/program.h"
 #include "qslmanager/program.h"
 #include "rig/session.h"
@@ -15,28 +13,26 @@ namespace {
 using namespace rig;
 using namespace std::literals;
 
-// Keys, and texts typed as keys, in one list.
-std::vector<Key> Keys(std::initializer_list<std::variant<Key, std::string_view>> parts) {
-  std::vector<Key> keys;
-  for (const auto& part : parts) {
-    if (const Key* key = std::get_if<Key>(&part)) {
-      keys.push_back(*key);
-    } else {
-      for (const char character : std::get<std::string_view>(part)) keys.push_back(CharacterKey(character));
-    }
-  }
-  return keys;
-}
+using enum Key;
+
+struct From {
+  ProgramMain Main;
+  Position Cell;      // where the colour set shows
+  std::string Index;  // MY.IND once the program has gone
+};
+
+// The log program writes its call index before it goes.
+const From Kotra = {logger::LoggerMain, {5, 60}, "\x01\0QA1A  "s};
+const From Tools = {tools::ToolsMain, {5, 62}, ""};
+const From Manager = {qslmanager::ManagerMain, {1, 1}, ""};
 
 struct Switch {
   std::string Name;
-  ProgramMain Main;
+  const From& Program;
   std::string_view CommandLine;
-  Position Cell;  // where the colour set shows
   Attribute Colours;
-  std::vector<Key> ToSwitch;
+  std::vector<Input> ToSwitch;
   std::string Launch;
-  std::string Index;  // MY.IND once the program has gone
 };
 
 void PrintTo(const Switch& handOver, std::ostream* out) { *out << handOver.Name; }
@@ -50,115 +46,38 @@ class HandOver : public testing::TestWithParam<Switch> {
 
 TEST_P(HandOver, GivesTheNextProgramItsWords) {
   const Switch& handOver = GetParam();
-  Session run(station, handOver.Main, handOver.CommandLine);
-  EXPECT_EQ(run.ColoursAt(handOver.Cell.Row, handOver.Cell.Column), handOver.Colours);
-  for (const Key key : handOver.ToSwitch) run.Press(key);
+  Session run(station, handOver.Program.Main, handOver.CommandLine);
+  EXPECT_EQ(run.ColoursAt(handOver.Program.Cell.Row, handOver.Program.Cell.Column), handOver.Colours);
+  run.Play(handOver.ToSwitch);
   EXPECT_THAT(run.Launches(), testing::ElementsAre(handOver.Launch));
-  EXPECT_EQ(station.Read("MY.IND"), handOver.Index);
+  EXPECT_EQ(station.Read("MY.IND"), handOver.Program.Index);
 }
 
-// The log program writes its call index before it goes; QA1A is stored first, so that there is one to write.
-const std::vector<Key> KotraToTools =
-    Keys({Key::Enter, "QA1A", Key::Enter, Key::Esc, Key::Up, Key::Up, Key::Enter});
-const std::string KotraIndex = "\x01\0QA1A  "s;
-const std::vector<Key> ToolsToKotra = {Key::Down, Key::Down, Key::Enter};
-const std::vector<Key> ToolsToManager = {Key::Down, Key::Down, Key::Down, Key::Enter};
-const std::vector<Key> ManagerToTools = {Key::Up, Key::Up, Key::Enter};
+// QA1A is stored first, so that the log program has an index to write.
+const std::vector<Input> KotraToTools = {Enter, "QA1A", Enter, Esc, Up, Up, Enter};
+const std::vector<Input> ToolsToKotra = {Down, Down, Enter};
+const std::vector<Input> ToolsToManager = {Down, Down, Down, Enter};
+const std::vector<Input> ManagerToTools = {Up, Up, Enter};
 
-INSTANTIATE_TEST_SUITE_P(Programs, HandOver,
-                         testing::Values(Switch{"kotra",
-                                                logger::LoggerMain,
-                                                "my.log",
-                                                {5, 60},
-                                                {15, 1},
-                                                KotraToTools,
-                                                "switch kottools:MY.LOG",
-                                                KotraIndex},
-                                         Switch{"kotra_bw",
-                                                logger::LoggerMain,
-                                                "bw/my.log",
-                                                {5, 60},
-                                                {15, 0},
-                                                KotraToTools,
-                                                "switch kottools:MY.LOG LCD",
-                                                KotraIndex},
-                                         Switch{"kotra_wb",
-                                                logger::LoggerMain,
-                                                "LCD MY.LOG WB",
-                                                {5, 60},
-                                                {0, 7},
-                                                KotraToTools,
-                                                "switch kottools:MY.LOG WB",
-                                                KotraIndex},
-                                         Switch{"kottools",
-                                                tools::ToolsMain,
-                                                "my.log",
-                                                {5, 62},
-                                                {15, 1},
-                                                ToolsToKotra,
-                                                "switch kotra:MY.LOG",
-                                                ""},
-                                         Switch{"kottools_lcd",
-                                                tools::ToolsMain,
-                                                "/lcd/MY.LOG",
-                                                {5, 62},
-                                                {15, 0},
-                                                ToolsToKotra,
-                                                "switch kotra:MY.LOG LCD",
-                                                ""},
-                                         Switch{"kottools_wb",
-                                                tools::ToolsMain,
-                                                "MY.LOG LCD WB",
-                                                {5, 62},
-                                                {0, 7},
-                                                ToolsToKotra,
-                                                "switch kotra:MY.LOG WB",
-                                                ""},
-                                         Switch{"kottools_to_kotraman",
-                                                tools::ToolsMain,
-                                                "MY.LOG",
-                                                {5, 62},
-                                                {15, 1},
-                                                ToolsToManager,
-                                                "switch kotraman:",
-                                                ""},
-                                         Switch{"kottools_bw_to_kotraman",
-                                                tools::ToolsMain,
-                                                "BW MY.LOG",
-                                                {5, 62},
-                                                {15, 0},
-                                                ToolsToManager,
-                                                "switch kotraman: LCD",
-                                                ""},
-                                         Switch{"kotraman",
-                                                qslmanager::ManagerMain,
-                                                "MY.ABC",
-                                                {1, 1},
-                                                {9, 7},
-                                                ManagerToTools,
-                                                "switch kottools:",
-                                                ""},
-                                         Switch{"kotraman_bw",
-                                                qslmanager::ManagerMain,
-                                                "MY.ABC bw",
-                                                {1, 1},
-                                                {15, 7},
-                                                ManagerToTools,
-                                                "switch kottools: LCD",
-                                                ""},
-                                         Switch{"kotraman_wb",
-                                                qslmanager::ManagerMain,
-                                                "LCD WB MY.ABC",
-                                                {1, 1},
-                                                {9, 0},
-                                                ManagerToTools,
-                                                "switch kottools: WB",
-                                                ""}),
-                         testing::PrintToStringParamName());
+const Switch Switches[] = {
+    {"kotra", Kotra, "my.log", {15, 1}, KotraToTools, "switch kottools:MY.LOG"},
+    {"kotra_bw", Kotra, "bw/my.log", {15, 0}, KotraToTools, "switch kottools:MY.LOG LCD"},
+    {"kotra_wb", Kotra, "LCD MY.LOG WB", {0, 7}, KotraToTools, "switch kottools:MY.LOG WB"},
+    {"kottools", Tools, "my.log", {15, 1}, ToolsToKotra, "switch kotra:MY.LOG"},
+    {"kottools_lcd", Tools, "/lcd/MY.LOG", {15, 0}, ToolsToKotra, "switch kotra:MY.LOG LCD"},
+    {"kottools_wb", Tools, "MY.LOG LCD WB", {0, 7}, ToolsToKotra, "switch kotra:MY.LOG WB"},
+    {"kottools_to_kotraman", Tools, "MY.LOG", {15, 1}, ToolsToManager, "switch kotraman:"},
+    {"kottools_bw_to_kotraman", Tools, "BW MY.LOG", {15, 0}, ToolsToManager, "switch kotraman: LCD"},
+    {"kotraman", Manager, "MY.ABC", {9, 7}, ManagerToTools, "switch kottools:"},
+    {"kotraman_bw", Manager, "MY.ABC bw", {15, 7}, ManagerToTools, "switch kottools: LCD"},
+    {"kotraman_wb", Manager, "LCD WB MY.ABC", {9, 0}, ManagerToTools, "switch kottools: WB"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, HandOver, testing::ValuesIn(Switches), testing::PrintToStringParamName());
 
 struct Rebuild {
   std::string Name;
-  ProgramMain Main;
+  const From& Program;
   std::string_view CommandLine;
   std::vector<std::string> Launches;
 };
@@ -174,22 +93,20 @@ class CountryListRebuild : public testing::TestWithParam<Rebuild> {
 
 TEST_P(CountryListRebuild, F1RunsTheEditorAndThenTheBuilder) {
   const Rebuild& rebuild = GetParam();
-  Session run(station, rebuild.Main, rebuild.CommandLine);
-  EXPECT_THAT(run.Press(Key::F1).Launches(), testing::ElementsAreArray(rebuild.Launches));
+  Session run(station, rebuild.Program.Main, rebuild.CommandLine);
+  EXPECT_THAT(run.Press(F1).Launches(), testing::ElementsAreArray(rebuild.Launches));
   EXPECT_EQ(run.Ended(), rebuild.Launches.back().starts_with("switch "));
 }
 
 // The log program then starts again as it was started; the others go on in their menu.
-INSTANTIATE_TEST_SUITE_P(
-    Programs, CountryListRebuild,
-    testing::Values(
-        Rebuild{"kotra",
-                logger::LoggerMain,
-                "LCD MY.LOG",
-                {"edit KOTCOUNT.ASC", "run kotcount", "switch kotra:LCD MY.LOG"}},
-        Rebuild{"kotraman", qslmanager::ManagerMain, "my.abc", {"edit KOTCOUNT.ASC", "run kotcount"}},
-        Rebuild{"kottools", tools::ToolsMain, "kotmain.log", {"edit KOTCOUNT.ASC", "run kotcount"}}),
-    testing::PrintToStringParamName());
+const Rebuild Rebuilds[] = {
+    {"kotra", Kotra, "LCD MY.LOG", {"edit KOTCOUNT.ASC", "run kotcount", "switch kotra:LCD MY.LOG"}},
+    {"kotraman", Manager, "my.abc", {"edit KOTCOUNT.ASC", "run kotcount"}},
+    {"kottools", Tools, "kotmain.log", {"edit KOTCOUNT.ASC", "run kotcount"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, CountryListRebuild, testing::ValuesIn(Rebuilds),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kotra

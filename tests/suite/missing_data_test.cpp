@@ -14,14 +14,30 @@ namespace {
 using namespace rig;
 using namespace std::literals;
 
-struct Lost {
-  std::string Name;
+using enum Key;
+
+// Each message of the red window in turn, at row 13, column 29, and how long it stands.
+using Messages = std::vector<std::pair<std::string_view, Duration>>;
+
+struct Reader {
   ProgramMain Main;
   std::string_view CommandLine;
-  std::string File;
   std::vector<Key> ToReading;
-  // Each message of the red window in turn, at row 13, column 29, and how long it stands.
-  std::vector<std::pair<std::string_view, Duration>> Messages;
+  Messages Shown;
+};
+
+const Reader Kotra = {logger::LoggerMain, "KOTMAIN.LOG", {}, {{" Some Files Missing !", 3s}}};
+const Reader Manager = {
+    qslmanager::ManagerMain, "MY.ABC", {}, {{"  Some Files Missing !", 3s}, {"   Error Message !!!", 5s}}};
+const Reader Tools = {
+    tools::ToolsMain, "KOTMAIN.LOG", {}, {{" Some Files Missing!", 3s}, {"    Error Message !!!", 5s}}};
+// The label copier reads its layouts only when it prints.
+const Reader Label = {labelcopier::LabelMain, "", {Up, Up, Enter}, {{"   Error Message !!!", 5s}}};
+
+struct Lost {
+  std::string Name;
+  const Reader& Program;
+  std::string File;
   std::string_view Failure;  // a part of the line left on standard error
 };
 
@@ -41,79 +57,27 @@ class MissingDataFile : public testing::TestWithParam<Lost> {
 TEST_P(MissingDataFile, EndsTheProgramWithItsMessage) {
   const Lost& lost = GetParam();
   station.Remove(lost.File);
-  Session run(station, lost.Main, lost.CommandLine);
-  for (const Key key : lost.ToReading) run.Press(key);
-  for (const auto& [message, seconds] : lost.Messages) {
+  Session run(station, lost.Program.Main, lost.Program.CommandLine);
+  for (const Key key : lost.Program.ToReading) run.Press(key);
+  for (const auto& [message, seconds] : lost.Program.Shown) {
     EXPECT_EQ(run.TextAt(13, 29, static_cast<int>(message.size())), message);
     run.Wait(seconds);
   }
   EXPECT_THAT(run.Failure(), testing::HasSubstr(lost.Failure));
 }
 
-const std::vector<std::pair<std::string_view, Duration>> KotraEnds = {{" Some Files Missing !", 3s}};
-const std::vector<std::pair<std::string_view, Duration>> ManagerEnds = {{"  Some Files Missing !", 3s},
-                                                                        {"   Error Message !!!", 5s}};
-const std::vector<std::pair<std::string_view, Duration>> ToolsEnd = {{" Some Files Missing!", 3s},
-                                                                     {"    Error Message !!!", 5s}};
+const Lost Losses[] = {
+    {"kotra_KOTLABEL", Kotra, "KOTLABEL.DAT", "KOTLABEL.DAT"},
+    {"kotra_KOTLASER", Kotra, "KOTLASER.DRV", "KOTLASER.DRV"},
+    {"kotra_KOTBANDS", Kotra, "KOTBANDS.DAT", "KOTBANDS.DAT"},
+    {"kotra_KOTCLUST", Kotra, "KOTCLUST.FUN", "KOTCLUST.FUN"},
+    {"kotraman_KOTLABEL", Manager, "KOTLABEL.DAT", "KOTLABEL.DAT"},
+    {"kotraman_KOTBANDS", Manager, "KOTBANDS.DAT", "KOTBANDS.DAT"},
+    {"kottools_KOTBANDS", Tools, "KOTBANDS.DAT", "KOTBANDS.DAT"},
+    {"kotlabel_KOTLABEL", Label, "KOTLABEL.DAT", "error 53: KOTLABEL.DAT"},
+};
 
-INSTANTIATE_TEST_SUITE_P(Programs, MissingDataFile,
-                         testing::Values(Lost{"kotra_KOTLABEL",
-                                              logger::LoggerMain,
-                                              "KOTMAIN.LOG",
-                                              "KOTLABEL.DAT",
-                                              {},
-                                              KotraEnds,
-                                              "KOTLABEL.DAT"},
-                                         Lost{"kotra_KOTLASER",
-                                              logger::LoggerMain,
-                                              "KOTMAIN.LOG",
-                                              "KOTLASER.DRV",
-                                              {},
-                                              KotraEnds,
-                                              "KOTLASER.DRV"},
-                                         Lost{"kotra_KOTBANDS",
-                                              logger::LoggerMain,
-                                              "KOTMAIN.LOG",
-                                              "KOTBANDS.DAT",
-                                              {},
-                                              KotraEnds,
-                                              "KOTBANDS.DAT"},
-                                         Lost{"kotra_KOTCLUST",
-                                              logger::LoggerMain,
-                                              "KOTMAIN.LOG",
-                                              "KOTCLUST.FUN",
-                                              {},
-                                              KotraEnds,
-                                              "KOTCLUST.FUN"},
-                                         Lost{"kotraman_KOTLABEL",
-                                              qslmanager::ManagerMain,
-                                              "MY.ABC",
-                                              "KOTLABEL.DAT",
-                                              {},
-                                              ManagerEnds,
-                                              "KOTLABEL.DAT"},
-                                         Lost{"kotraman_KOTBANDS",
-                                              qslmanager::ManagerMain,
-                                              "MY.ABC",
-                                              "KOTBANDS.DAT",
-                                              {},
-                                              ManagerEnds,
-                                              "KOTBANDS.DAT"},
-                                         Lost{"kottools_KOTBANDS",
-                                              tools::ToolsMain,
-                                              "KOTMAIN.LOG",
-                                              "KOTBANDS.DAT",
-                                              {},
-                                              ToolsEnd,
-                                              "KOTBANDS.DAT"},
-                                         // The label copier reads its layouts only when it prints.
-                                         Lost{"kotlabel_KOTLABEL",
-                                              labelcopier::LabelMain,
-                                              "",
-                                              "KOTLABEL.DAT",
-                                              {Key::Up, Key::Up, Key::Enter},
-                                              {{"   Error Message !!!", 5s}},
-                                              "error 53: KOTLABEL.DAT"}),
+INSTANTIATE_TEST_SUITE_P(Programs, MissingDataFile, testing::ValuesIn(Losses),
                          testing::PrintToStringParamName());
 
 }  // namespace
