@@ -45,6 +45,7 @@ bool AlignFirstRow(Ui& ui, Printout& printout, const LabelJob& job) {
   while (true) {
     const Alignment answer = AwaitAlignment(ui);
     if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
+    // Kept on purpose: see the manual's list of deliberate behaviour.
     if (!PrintCopiesRow(printout, job)) return false;
   }
 }

@@ -91,6 +91,7 @@ void ShowDxcc(Ui& ui, const LoggerState& state, const Entry& entry) {
 void ChooseBand(Ui& ui, LoggerState& state, Entry& entry) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (const std::optional<int> band = PickBand(ui, state.Bands, state.CurrentBand)) {
     state.CurrentBand = *band;
     entry.Form.Band = BandName(state.Bands, *band);
@@ -105,6 +106,7 @@ void ChooseMode(Ui& ui, LoggerState& state, Entry& entry) {
     state.CurrentMode = *mode;
     entry.Form.Mode = ModeNames[*mode];
   }
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (mode || !entry.Nested) SetDefaultRst(entry.Form);  // Esc must not cost a stored QSO its reports
 }
 

@@ -57,6 +57,7 @@ void DrawQsoForm(Ui& ui, QsoForm& form, FormCursor cursor) {
 void ChooseBand(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form) {
   const SavedScreen saved(ui);
   const std::optional<int> band = PickBand(ui, state.Bands, state.CurrentBand);
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (!band && purpose == FormPurpose::Edit) return;
   state.CurrentBand = band.value_or(state.CurrentBand);
   form.Band = BandName(state.Bands, state.CurrentBand);
@@ -65,6 +66,7 @@ void ChooseBand(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form)
 void ChooseMode(Ui& ui, ManagerState& state, FormPurpose purpose, QsoForm& form) {
   const SavedScreen saved(ui);
   const std::optional<int> mode = PickMode(ui, state.CurrentMode);
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (!mode && purpose == FormPurpose::Edit) return;
   state.CurrentMode = mode.value_or(state.CurrentMode);
   form.Mode = ModeNames[state.CurrentMode];
