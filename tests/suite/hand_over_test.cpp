@@ -37,12 +37,16 @@ struct Switch {
 
 void PrintTo(const Switch& handOver, std::ostream* out) { *out << handOver.Name; }
 
-class HandOver : public testing::TestWithParam<Switch> {
+// A station with the shipped data, new for each row.
+template <typename Row>
+class OnShippedData : public testing::TestWithParam<Row> {
  protected:
-  HandOver() { station.AddShippedData(); }
+  OnShippedData() { station.AddShippedData(); }
 
   Station station;
 };
+
+using HandOver = OnShippedData<Switch>;
 
 TEST_P(HandOver, GivesTheNextProgramItsWords) {
   const Switch& handOver = GetParam();
@@ -84,12 +88,7 @@ struct Rebuild {
 
 void PrintTo(const Rebuild& rebuild, std::ostream* out) { *out << rebuild.Name; }
 
-class CountryListRebuild : public testing::TestWithParam<Rebuild> {
- protected:
-  CountryListRebuild() { station.AddShippedData(); }
-
-  Station station;
-};
+using CountryListRebuild = OnShippedData<Rebuild>;
 
 TEST_P(CountryListRebuild, F1RunsTheEditorAndThenTheBuilder) {
   const Rebuild& rebuild = GetParam();
