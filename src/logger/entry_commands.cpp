@@ -91,13 +91,15 @@ void ShowDxcc(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
 void ChooseBand(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   kotra::ChooseBand(ui, state.Bands, state.CurrentBand, entry.Form, ListEsc::KeepsForm);
 }
 
 void ChooseMode(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
-  // Esc must not cost a stored QSO its reports
+  // Esc must not cost a stored QSO its reports.
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   kotra::ChooseMode(ui, state.CurrentMode, entry.Form,
                     entry.Nested ? ListEsc::KeepsForm : ListEsc::ResetsReports);
 }

@@ -24,12 +24,14 @@ constexpr QslWindowStyle QslWindow = {
     .StateTexts = StateTexts, .Arrow = "\xC4>", .BothText = "Sent + Received"};
 
 constexpr ListingStyle Listings = {
+    // Kept on purpose: see the manual's list of deliberate behaviour.
     .PrintLineFormat = R"(##### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
     .ListingNotes = NoteRule::WholeUnlessBlank,
     .ReportNotes = NoteRule::Whole,
     .ReceivedCodes = "2356",
     .EjectsAfterFault = true};
 
+// Kept on purpose: see the manual's list of deliberate behaviour.
 constexpr int MostHits = 500;
 constexpr SearchStyle SearchFromPages = {.MostHits = MostHits, .Height = 19, .Printing = Listings};
 // Short enough to leave the call field in sight.

@@ -46,6 +46,7 @@ void DrawQsoForm(Ui& ui, QsoForm& form, FormCursor cursor) {
 
 // Esc leaves a stored QSO as it is, and gives a new one the entry at which the list opened.
 ListEsc EscInList(FormPurpose purpose) {
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   return purpose == FormPurpose::Edit ? ListEsc::KeepsForm : ListEsc::TakesOpenEntry;
 }
 

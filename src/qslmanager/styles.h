@@ -11,9 +11,11 @@ constexpr EditorRules ManagerEditor = {
 
 // Six digits for the record number leave eleven characters for the call.
 constexpr ListingStyle ManagerListings = {
+    // Kept on purpose: see the manual's list of deliberate behaviour.
     .PrintLineFormat = R"(###### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
     .ListingNotes = NoteRule::Trimmed,
     .ReportNotes = NoteRule::Trimmed,
+    // Kept on purpose: see the manual's list of deliberate behaviour.
     .ReceivedCodes = "23"};
 
 }  // namespace kotra::qslmanager

@@ -33,6 +33,7 @@ std::optional<int> WavelengthBandIndex(double metres) {
 }
 
 std::string_view SetImportBand(const BandTable& bands, int& currentBand, std::optional<int> index) {
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   currentBand = index.value_or(currentBand);
   if (currentBand > LastBandIndex(bands)) currentBand = 0;
   return BandName(bands, currentBand);

@@ -85,9 +85,8 @@ TEST(MainScreen, SensitivityStaysWithinOneToFiveAndIsStoredAtTheEnd) {
   EXPECT_EQ(run.Type("-----+").TextAt(21, 17, 2), " 2");
   EXPECT_EQ(station.Read("BANK.CFG"), stored);
 
-  EXPECT_EQ(run.Press(Key::F10).TextAt(15, 34, 15), "for using me.. ");
+  run.Press(Key::F10);
   EXPECT_EQ(station.Read("BANK.CFG"), Config(7, 70000, {1, 2, 3, 4, 5, 6}, 2, 0x01020304));
-  EXPECT_TRUE(run.Wait(2s).Ended());
 }
 
 TEST(MainScreen, ClicksActInsideTheirAreasOnly) {

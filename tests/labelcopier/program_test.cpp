@@ -12,7 +12,6 @@ namespace {
 
 using namespace rig;
 using namespace std::literals;
-using testing::HasSubstr;
 
 std::string Times(int count, const std::string& text) {
   std::string repeated;
@@ -66,11 +65,6 @@ TEST_F(Copier, ShowsItsFieldsAndAMenuThatLeadsToPrint) {
     EXPECT_EQ(run.Press({Key::Enter, Key::Esc}).Text(), start);
     EXPECT_EQ(Highlighted(), next);
   }
-
-  EXPECT_EQ(run.Press(Key::F10).Wait(4s).TextAt(15, 35, 12), "For using me");
-  EXPECT_EQ(run.ColoursAt(15, 35), (Attribute{15, 4}));
-  EXPECT_FALSE(run.Ended());
-  EXPECT_TRUE(run.Wait(1s).Ended());
 }
 
 TEST_F(Copier, EnterAndF1AcceptAFieldAndTheOtherWaysOutRestoreIt) {
@@ -165,12 +159,6 @@ TEST_F(Copier, APrinterOutOfPaperStopsThisPrintOnly) {
   station.Devices.Printer = printer;
   run.Press(Key::Enter).Type("y");
   EXPECT_EQ(station.TakePrinted(), Times(2, RowOf("A", 3, 3, 2)));
-}
-
-TEST_F(Copier, AMissingLayoutTableEndsTheProgram) {
-  station.Remove("KOTLABEL.DAT");
-  EXPECT_EQ(run.Press({Key::Up, Key::Up, Key::Enter}).TextAt(13, 29, 20), "   Error Message !!!");
-  EXPECT_THAT(run.Wait(5s).Failure(), HasSubstr("error 53: KOTLABEL.DAT"));
 }
 
 TEST(CopierProgram, PrintsFourLabelsTwoAcross) {

@@ -9,7 +9,7 @@ namespace {
 using StartUp = LoggerTest;
 using Settings = LoggerTest;
 
-TEST_F(StartUp, ThePromptOpensTheDefaultLogAndF10SignsOff) {
+TEST_F(StartUp, ThePromptOpensTheDefaultLogAndTheMenuWrapsAround) {
   EXPECT_TRUE(Start("").Press(Key::Esc).Ended());
   EXPECT_FALSE(station.Has("KOTMAIN.LOG"));
 
@@ -19,45 +19,6 @@ TEST_F(StartUp, ThePromptOpensTheDefaultLogAndF10SignsOff) {
   EXPECT_EQ(run.TextAt(14, 58, 9), "F10  EXIT");
   EXPECT_TRUE(run.Press({Key::Up, Key::Enter}).Shows("Max 30,000 Qsos"));
   EXPECT_EQ(run.Type(" ").ColoursAt(7, 54), MakeAttribute(0, 7));
-  EXPECT_EQ(run.Press(Key::F10).TextAt(15, 34, 15), "for using me...");
-  EXPECT_TRUE(run.Wait(2s).Ended());
-  EXPECT_EQ(run.Failure(), "");
-}
-
-TEST_F(StartUp, FileToolsGetsTheLogAndTheColourSetAfterTheIndexIsWritten) {
-  const struct {
-    std::string_view CommandLine;
-    Attribute MenuText;
-    std::string_view Launch;
-  } cases[] = {{"my.log", MakeAttribute(15, 1), "switch kottools:MY.LOG"},
-               {"bw/my.log", MakeAttribute(15, 0), "switch kottools:MY.LOG LCD"},
-               {"LCD MY.LOG WB", MakeAttribute(0, 7), "switch kottools:MY.LOG WB"}};
-  for (const auto& [commandLine, menuText, launch] : cases) {
-    station.Remove("MY.LOG");
-    Session& run = Start(commandLine);
-    EXPECT_EQ(run.ColoursAt(5, 60), menuText) << commandLine;
-    run.Press(Key::Enter);
-    Store("QA1A").Press({Key::Esc, Key::Up, Key::Up, Key::Enter});
-    EXPECT_THAT(run.Launches(), ElementsAre(launch));
-    EXPECT_EQ(station.Read("MY.IND"), IndexFile({{1, "QA1A"}}));
-  }
-}
-
-TEST_F(StartUp, F1EditsAndBuildsTheCountryListAndRestartsAsItWasStarted) {
-  EXPECT_THAT(Start("LCD MY.LOG").Press(Key::F1).Launches(),
-              ElementsAre("edit KOTCOUNT.ASC", "run kotcount", "switch kotra:LCD MY.LOG"));
-}
-
-TEST_F(StartUp, AMissingDataFileEndsTheProgram) {
-  WriteSettings({.LabelCode = "L02"});
-  for (const std::string name : {"KOTLABEL.DAT", "KOTLASER.DRV", "KOTBANDS.DAT", "KOTCLUST.FUN"}) {
-    const std::string content = station.Read(name);
-    station.Remove(name);
-    Session& run = Start();
-    EXPECT_EQ(run.TextAt(13, 29, 21), " Some Files Missing !");
-    EXPECT_THAT(run.Wait(3s).Failure(), testing::HasSubstr(name));
-    station.Write(name, content);
-  }
 }
 
 TEST_F(StartUp, TheOpenLogStaysOpenUntilAnotherHasBeenOpened) {

@@ -4,10 +4,9 @@
 namespace kotra::qslmanager {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(MainMenu, ShowsItsBannerWrapsAroundAndSignsOff) {
+TEST(MainMenu, ShowsItsBannerAndWrapsAround) {
   ManagerStation station;
   Session run(station, ManagerMain, "my.abc");
   EXPECT_EQ(run.TextAt(6, 5, 12), "▄▄▄ ▄▄▄▄ ▄▄▄");
@@ -21,41 +20,6 @@ TEST(MainMenu, ShowsItsBannerWrapsAroundAndSignsOff) {
   EXPECT_TRUE(run.Press({Key::Up, Key::Enter}).Shows("No limit, Manager use"));
   EXPECT_EQ(run.Type(" ").Text(), start);
   EXPECT_EQ(run.ColoursAt(7, 56), (Attribute{0, 7}));
-  EXPECT_THAT(run.Press(Key::F1).Launches(), ElementsAre("edit KOTCOUNT.ASC", "run kotcount"));
-
-  EXPECT_EQ(run.Press(Key::F10).TextAt(15, 34, 15), "for using me...");
-  EXPECT_TRUE(run.Wait(2s).Ended());
-  EXPECT_EQ(run.Failure(), "");
-}
-
-TEST(MainMenu, HandsOnlyTheColourSetToTheLogTools) {
-  const struct {
-    std::string_view CommandLine;
-    Attribute Backdrop;
-    std::string Launch;
-  } cases[] = {
-      {"MY.ABC", {9, 7}, "switch kottools:"},
-      {"MY.ABC bw", {15, 7}, "switch kottools: LCD"},
-      {"LCD WB MY.ABC", {9, 0}, "switch kottools: WB"},
-  };
-  for (const auto& [commandLine, backdrop, launch] : cases) {
-    SCOPED_TRACE(commandLine);
-    ManagerStation station;
-    Session run(station, ManagerMain, commandLine);
-    EXPECT_EQ(run.ColoursAt(1, 1), backdrop);
-    EXPECT_THAT(run.Press({Key::Up, Key::Up, Key::Enter}).Launches(), ElementsAre(launch));
-  }
-}
-
-TEST(StartUp, EndsWithoutItsDataFiles) {
-  for (const std::string name : {"KOTLABEL.DAT", "KOTBANDS.DAT"}) {
-    ManagerStation station;
-    station.Remove(name);
-    Session run(station, ManagerMain, "MY.ABC");
-    EXPECT_EQ(run.TextAt(13, 29, 22), "  Some Files Missing !");
-    EXPECT_EQ(run.Wait(3s).TextAt(13, 29, 20), "   Error Message !!!");
-    EXPECT_THAT(run.Wait(5s).Failure(), HasSubstr(name));
-  }
 }
 
 TEST(LogPrompt, OpensOrCreatesTheNamedLog) {

@@ -61,6 +61,14 @@ Session& Session::Type(std::string_view utf8) {
   return *this;
 }
 
+Session& Session::Play(const std::vector<Input>& inputs) {
+  for (const Input& input : inputs) {
+    const Key* key = std::get_if<Key>(&input);
+    key != nullptr ? Press(*key) : Type(std::get<std::string_view>(input));
+  }
+  return *this;
+}
+
 Session& Session::TypeAhead(std::initializer_list<Key> keys) { return Deliver({keys.begin(), keys.end()}); }
 
 Session& Session::ClickAt(int row, int column, MouseButton button) {

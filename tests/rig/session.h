@@ -12,12 +12,16 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "rig/station.h"
 #include "shared/ui/ui.h"
 
 namespace kotra::rig {
+
+// A key, or a text that is typed key by key.
+using Input = std::variant<Key, std::string_view>;
 
 class Session final : private Console, private Clock, private Launcher {
  public:
@@ -31,6 +35,7 @@ class Session final : private Console, private Clock, private Launcher {
   Session& Press(Key key, int times = 1);
   Session& Press(std::initializer_list<Key> keys);
   Session& Type(std::string_view utf8);
+  Session& Play(const std::vector<Input>& inputs);
   // All at once, so that a printout or a search finds the later ones waiting.
   Session& TypeAhead(std::initializer_list<Key> keys);
   Session& ClickAt(int row, int column, MouseButton button = MouseButton::Left);

@@ -28,8 +28,6 @@ const Program Tools = {tools::ToolsMain, "MY.LOG"};
 const Program Manager = {qslmanager::ManagerMain, "MY.ABC"};
 const Program Bank = {bank::BankMain, "BANK.BNK"};
 
-using Input = std::variant<Key, std::string_view>;
-
 struct Action {
   std::string Name;
   const Program& In;
@@ -122,12 +120,7 @@ class NothingIsLost : public testing::TestWithParam<Action> {
     run->Press(Esc, 4);
   }
 
-  void Approach() {
-    for (const Input& input : action.Approach) {
-      const Key* key = std::get_if<Key>(&input);
-      key != nullptr ? run->Press(*key) : run->Type(std::get<std::string_view>(input));
-    }
-  }
+  void Approach() { run->Play(action.Approach); }
 
   const Action& action = GetParam();
   Station station;

@@ -22,6 +22,7 @@ struct Leaving {
   std::vector<Key> ToMenu;
   int Indent;  // of the lines below the greeting
   std::string_view PartingLine;
+  Attribute Colours;  // of the lines
   Duration Seconds;
 };
 
@@ -49,6 +50,7 @@ TEST_P(SignOff, ShowsItsWindowForItsTime) {
   EXPECT_EQ(shown.TextAt(14, 34 + leaving.Indent, 9), "Thank You");
   const int partingWidth = static_cast<int>(leaving.PartingLine.size());
   EXPECT_EQ(shown.TextAt(15, 34 + leaving.Indent, partingWidth + 1), Concat(leaving.PartingLine, " "));
+  EXPECT_EQ(shown.ColoursAt(15, 34 + leaving.Indent), leaving.Colours);
   EXPECT_FALSE(shown.Wait(leaving.Seconds - 10ms).Ended());
   EXPECT_TRUE(shown.Wait(10ms).Ended());
   EXPECT_EQ(shown.Failure(), "");
@@ -58,11 +60,12 @@ TEST_P(SignOff, EndsAtAKey) { EXPECT_TRUE(AtSignOff().Type(" ").Ended()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, SignOff,
-    testing::Values(Leaving{"kotra", logger::LoggerMain, "KOTMAIN.LOG", {}, 0, "for using me...", 2s},
-                    Leaving{"kotraman", qslmanager::ManagerMain, "KOTMAIN.ABC", {}, 0, "for using me...", 2s},
-                    Leaving{"kottools", tools::ToolsMain, "KOTMAIN.LOG", {}, 0, "for using me...", 2s},
-                    Leaving{"vaultix", bank::BankMain, "", {Key::Enter}, 0, "for using me..", 2s},
-                    Leaving{"kotlabel", labelcopier::LabelMain, "", {}, 1, "For using me", 5s}),
+    testing::Values(
+        Leaving{"kotra", logger::LoggerMain, "KOTMAIN.LOG", {}, 0, "for using me...", {1, 7}, 2s},
+        Leaving{"kotraman", qslmanager::ManagerMain, "KOTMAIN.ABC", {}, 0, "for using me...", {1, 7}, 2s},
+        Leaving{"kottools", tools::ToolsMain, "KOTMAIN.LOG", {}, 0, "for using me...", {1, 7}, 2s},
+        Leaving{"vaultix", bank::BankMain, "", {Key::Enter}, 0, "for using me..", {1, 7}, 2s},
+        Leaving{"kotlabel", labelcopier::LabelMain, "", {}, 1, "For using me", {15, 4}, 5s}),
     testing::PrintToStringParamName());
 
 }  // namespace

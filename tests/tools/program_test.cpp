@@ -20,32 +20,6 @@ TEST_F(MainMenuTest, ShowsTheBannerAndAMenuThatWrapsAround) {
   EXPECT_TRUE(run.Press(Key::Enter).Shows("Filetoolkit"));
   EXPECT_FALSE(run.Type("x").Shows("Filetoolkit"));
   EXPECT_EQ(run.ColoursAt(7, 56), MakeAttribute(0, 7));
-
-  EXPECT_THAT(run.Press(Key::F1).Launches(), ElementsAre("edit KOTCOUNT.ASC", "run kotcount"));
-  EXPECT_EQ(run.Press(Key::F10).TextAt(15, 34, 15), "for using me...");
-  EXPECT_TRUE(run.Wait(2s).Ended());
-  EXPECT_EQ(run.Failure(), "");
-}
-
-TEST_F(MainMenuTest, ASwitchHandsOverTheLogAndTheColourSet) {
-  const struct {
-    std::string CommandLine;
-    int Item;
-    Attribute Menu;
-    std::string Launch;
-  } cases[] = {
-      {"my.log", 2, {15, 1}, "switch kotra:MY.LOG"},
-      {"/lcd/MY.LOG", 2, {15, 0}, "switch kotra:MY.LOG LCD"},
-      {"MY.LOG LCD WB", 2, {0, 7}, "switch kotra:MY.LOG WB"},
-      {"MY.LOG", 3, {15, 1}, "switch kotraman:"},
-      {"BW MY.LOG", 3, {15, 0}, "switch kotraman: LCD"},
-  };
-  for (const auto& [commandLine, item, menu, launch] : cases) {
-    SCOPED_TRACE(commandLine);
-    Session run(station, ToolsMain, commandLine);
-    EXPECT_EQ(run.ColoursAt(5, 62), menu);
-    EXPECT_THAT(run.Press(Key::Down, item).Press(Key::Enter).Launches(), ElementsAre(launch));
-  }
 }
 
 TEST_F(MainMenuTest, TheFirstPromptTakesANameOrTheDefaultAndEscEnds) {
@@ -78,15 +52,6 @@ TEST_F(MainMenuTest, NewLogfileKeepsTheOldLogUnlessAnotherOpens) {
   run.Press({Key::Esc, Key::Down, Key::Enter}).Type("other").Press({Key::Enter, Key::Enter});
   EXPECT_EQ(run.TextAt(1, 3, 14), " OTHER.LOG    ");
   EXPECT_TRUE(run.Shows("QD2OTH"));
-}
-
-TEST_F(MainMenuTest, EndsWithoutTheBandNames) {
-  station.Remove("KOTBANDS.DAT");
-  Session run(station, ToolsMain, "KOTMAIN.LOG");
-
-  EXPECT_TRUE(run.Shows("Some Files Missing!"));
-  EXPECT_TRUE(run.Wait(3s).Shows("Error Message !!!"));
-  EXPECT_THAT(run.Wait(5s).Failure(), HasSubstr("KOTBANDS.DAT"));
 }
 
 TEST(ToolsProgram, ImportsIntoTheLogOfTheLogProgramAndHandsItBack) {

@@ -6,6 +6,7 @@ namespace kotra {
 namespace {
 
 // A report opens as wide as it was typed, but never too narrow to type one.
+// Kept on purpose: see the manual's list of deliberate behaviour.
 std::string ReportField(std::string_view report) { return Fit(report, std::max(TrimmedLength(report), 2)); }
 
 }  // namespace
@@ -27,6 +28,7 @@ void ClearQsoForm(QsoForm& form) {
 QsoForm FormOf(const QsoRecord& qso) {
   return {.Date = std::string(qso.Date),
           .Time = std::string(qso.Time),
+          // Kept on purpose: see the manual's list of deliberate behaviour.
           .Call = std::string(qso.Call),
           .RstSent = ReportField(qso.RstSent),
           .RstRcvd = ReportField(qso.RstRcvd),

@@ -17,6 +17,7 @@ void PrintLabelLines(Printout& printout, std::span<const Label> labels, int colu
 
 bool RepeatUntilAligned(const Printout& printout, const std::function<Alignment()>& ask,
                         const std::function<void()>& printRow) {
+  // A reprint that fails ends the asking. Kept on purpose: see the manual's list of deliberate behaviour.
   while (!printout.ErrorFlag()) {
     const Alignment answer = ask();
     if (answer != Alignment::PrintAgain) return answer == Alignment::Good;

@@ -6,6 +6,7 @@ namespace kotra {
 
 ColourScheme ColourSchemeOf(std::string_view commandLine) {
   const std::string words = UpperCase(commandLine);
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (Contains(words, "WB")) return ColourScheme::Inverse;
   return Contains(words, "LCD") || Contains(words, "BW") ? ColourScheme::Monochrome : ColourScheme::Colour;
 }

@@ -83,6 +83,7 @@ bool QslServiceWindow(Ui& ui, SharedState& state, const QslWindowStyle& style, c
   }
   qso.Qsl = *code;
   state.Log->Write(recordNo, qso);
+  // Kept on purpose: see the manual's list of deliberate behaviour.
   if (letter == 'B' || letter == 'E') MarkDxccConfirmed(ui.Pc.Files, state.Bands, qso);
   return !printsLabel;
 }
