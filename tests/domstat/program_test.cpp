@@ -179,6 +179,15 @@ TEST_F(DomStat, ACallWithoutACountryIsNeverDomestic) {
   EXPECT_EQ(station.TakePrinted(), Heading);
 }
 
+TEST_F(DomStat, CreatesOnlyTheCountryFilesThatItReads) {
+  for (const char* name : {"KOTCOUNT.INX", "KOTCOUNT.HDR", "KOTCOUNT.ABX"}) station.Remove(name);
+  Session run = Open(DomesticLog(1));
+  EXPECT_FALSE(station.Has("KOTCOUNT.INX") || station.Has("KOTCOUNT.HDR"));
+  run.Press(Key::Enter);
+  EXPECT_TRUE(station.Has("KOTCOUNT.INX") && station.Has("KOTCOUNT.HDR"));
+  EXPECT_FALSE(station.Has("KOTCOUNT.ABX"));
+}
+
 TEST_F(DomStat, AStationIsListedByItsFirstDomesticQso) {
   // Behind the "/" stands the shorter part, so with a country "P" a portable call is from there.
   station.AddCountries(CountryLine("Finland", "OH") + CountryLine("Pitcairn", "P"));
