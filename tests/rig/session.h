@@ -39,7 +39,8 @@ class Session final : private Console, private Clock, private Launcher {
   // Lets the program see what the test has sent to its serial port.
   Session& Settle();
   // From now on each file operation of the program takes `duration` of the time that waits and progress
-  // frames count, so that every step of a long operation gets shown.
+  // frames count, so that every step of a long operation gets shown. It takes the place of a failing
+  // operation that the station was given.
   Session& SlowFiles(Duration duration);
 
   // The screen, in UTF-8.
