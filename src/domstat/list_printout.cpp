@@ -19,11 +19,15 @@ void PrintEntries(Printout& printout, const LogView& list) {
   }
 }
 
+// A list that broke off still gets its totals and its page ejected, so each closing line is tried even
+// when the one before it failed.
 void PrintTotals(Printout& printout, const DomesticLists& lists) {
-  printout.PrintLine();
-  printout.PrintLine(Format("   WORKITUT OH-Unikit   Mixed #####     CW #####     SSB #####",
-                            lists[MixedList].size(), lists[CwList].size(), lists[SsbList].size()));
-  printout.PrintLine(FormFeed);
+  const std::string totals = Format("   WORKITUT OH-Unikit   Mixed #####     CW #####     SSB #####",
+                                    lists[MixedList].size(), lists[CwList].size(), lists[SsbList].size());
+  for (const std::string_view line : {std::string_view(), std::string_view(totals), FormFeed}) {
+    printout.ClearErrorFlag();
+    printout.PrintLine(line);
+  }
 }
 
 }  // namespace
@@ -37,7 +41,6 @@ void PrintDomesticList(Printout& printout, const DomStatState& state) {
   if (list.Count == 0) return;
   printout.SetWidth(ListingWidth);
   PrintEntries(printout, list);
-  printout.ClearErrorFlag();  // a list that broke off still gets its totals, and its page is ejected
   PrintTotals(printout, state.Lists);
 }
 

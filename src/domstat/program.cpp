@@ -29,8 +29,10 @@ std::optional<std::string> AskYear(Ui& ui) {
 void BuildLists(Ui& ui, DomStatState& state) {
   ui.Display.Write(ActivityPlace, ClassifyingText, MakeAttribute(14, 1));  // in every colour set
   ShowProgress(ui);
-  state.Lists = ClassifyDomesticQsos(state.Log->ReadAll(), state.Index, LoadCountryFiles(ui.Pc.Files),
-                                     state.Year.ListYear);
+  // The lists look calls up, but never countries by name, so no name order is created.
+  state.Lists =
+      ClassifyDomesticQsos(state.Log->ReadAll(), state.Index,
+                           LoadCountryFiles(ui.Pc.Files, {.NameOrder = false}), state.Year.ListYear);
 }
 
 // After a failure the year is asked again. False when the operator cancels.

@@ -1,7 +1,5 @@
 #include "logger/qso_changes.h"
 
-#include <utility>
-
 #include "logger/call_checks.h"
 #include "logger/index_upkeep.h"
 #include "shared/country/dxcc_status.h"
@@ -31,9 +29,8 @@ void ReplaceQso(LoggerState& state, int recordNo, QsoRecord qso) {
   state.Index.ChangeCall(recordNo, qso.Call);
 }
 
-// The unsorted index that the log will have once `call` is inserted.
-CallIndex IndexAfterInsertion(const LogFile& log, int recordNo, const CallText& call) {
-  const CallIndex before(log);
+// The unsorted index of the log once `call` is inserted, from the calls that the log held before.
+CallIndex IndexAfterInsertion(const CallIndex& before, int recordNo, const CallText& call) {
   CallIndex after;
   for (int n = 1; n < recordNo; ++n) after.Append(before.Call(n));
   after.Append(call);
@@ -45,9 +42,10 @@ void InsertQso(Ui& ui, LoggerState& state, int recordNo, const QsoRecord& qso) {
   constexpr Position Window = {5, 19};
   const SavedScreen saved(ui);
   ShowActivity(ui, Window, "Inserting...");
-  CallIndex index = IndexAfterInsertion(*state.Log, recordNo, qso.Call);
+  const CallIndex before(*state.Log);  // read first: once the log has changed, no read may fail
   state.Log->Insert(recordNo, qso);
-  state.Index = std::move(index);
+  ShowActivity(ui, Window, "Reading... ");
+  state.Index = IndexAfterInsertion(before, recordNo, qso.Call);
   for (FormTarget& target : state.OpenForms) {
     if (target.RecordNo >= recordNo) ++target.RecordNo;
   }

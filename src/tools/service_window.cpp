@@ -36,7 +36,9 @@ void DeleteStatistic(Ui& ui, ToolsState& /*state*/) { ui.Pc.Files.DeleteFile(Dxc
 
 // In the order of their letters.
 std::vector<Tool> ToolsFor(FileSystem& files, const LogFile& log) {
-  const bool hasStatistic = LoadDxccStatus(files, LoadCountryFiles(files)).has_value();
+  // Only the number of countries matters here, so no other country file is created.
+  const CountryFiles countries = LoadCountryFiles(files, {.Prefixes = false, .NameOrder = false});
+  const bool hasStatistic = LoadDxccStatus(files, countries).has_value();
   return {
       {"Add KOTRA *.LOG  ", AddKotLog},
       {"Add HAM *.ASC", Importing(HamAsciiFormat)},

@@ -179,6 +179,15 @@ TEST_F(DomStat, ACallWithoutACountryIsNeverDomestic) {
   EXPECT_EQ(station.TakePrinted(), Heading);
 }
 
+TEST_F(DomStat, CreatesOnlyTheCountryFilesThatItReads) {
+  for (const char* name : {"KOTCOUNT.INX", "KOTCOUNT.HDR", "KOTCOUNT.ABX"}) station.Remove(name);
+  Session run = Open(DomesticLog(1));
+  EXPECT_FALSE(station.Has("KOTCOUNT.INX") || station.Has("KOTCOUNT.HDR"));
+  run.Press(Key::Enter);
+  EXPECT_TRUE(station.Has("KOTCOUNT.INX") && station.Has("KOTCOUNT.HDR"));
+  EXPECT_FALSE(station.Has("KOTCOUNT.ABX"));
+}
+
 TEST_F(DomStat, AStationIsListedByItsFirstDomesticQso) {
   // Behind the "/" stands the shorter part, so with a country "P" a portable call is from there.
   station.AddCountries(CountryLine("Finland", "OH") + CountryLine("Pitcairn", "P"));
@@ -274,6 +283,28 @@ TEST_F(DomStat, AFaultInTheListSkipsToTheTotals) {
   EXPECT_EQ(run.Press({Key::Space, Key::Esc}).WaitForExit(), 0);
   EXPECT_EQ(station.TakePrinted(),
             "\r\n   WORKITUT OH-Unikit   Mixed    60     CW     0     SSB    60\r\n\f\r\n");
+}
+
+TEST_F(DomStat, EachClosingLineIsTriedAfterTheOneBeforeFailed) {
+  std::string lines;
+  for (int n = 1; n <= 3; ++n)
+    lines += "    " + std::to_string(n) + " 930815 1200 OH1000" + std::to_string(n) +
+             "     59  59   14 MHz SSB \r\n";
+  const std::string totals = "   WORKITUT OH-Unikit   Mixed     3     CW     0     SSB     3\r\n";
+  const struct {
+    std::string BeforeFault;
+    std::string AfterFault;
+  } cases[] = {{Heading + lines, totals + "\f\r\n"}, {Heading + lines + "\r\n", "\f\r\n"}};
+  station.Write("MY.LOG", DomesticLog(3));
+  for (const auto& [beforeFault, afterFault] : cases) {
+    TerminalSession run(
+        station, {.Program = "domstat", .Words = {"MY.LOG"}, .FileSizeLimit = std::ssize(beforeFault)});
+    ASSERT_TRUE(run.WaitFor("Vuosiluku ?"));
+    ASSERT_TRUE(run.Type("1993").Press({Key::Enter, Key::F1}).WaitFor(" Check Your Printer !"));
+    EXPECT_EQ(station.TakePrinted(), beforeFault);  // which makes room for the rest
+    EXPECT_EQ(run.Press({Key::Space, Key::Esc}).WaitForExit(), 0);
+    EXPECT_EQ(station.TakePrinted(), afterFault);
+  }
 }
 
 TEST(DomStatProgram, PrintsTheCwStationsOfAYear) {

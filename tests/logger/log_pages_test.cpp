@@ -65,6 +65,12 @@ TEST_F(LogPages, InsertEditAndDeleteKeepTheIndexInStep) {
   EXPECT_THAT(Column(12, 14, 20, 12), ElementsAre("QB1B", "QB1B"));
 }
 
+TEST_F(LogPages, AnInsertionShowsWhileItReadsTheIndexAgain) {
+  Session& run = AtPages(LogOfCalls({"QD1D", "QB1B"})).Press(Key::Ins).Type("QA1A");
+  EXPECT_TRUE(run.SlowFiles(Duration{50}).Press(Key::Enter).HasShown("│  Reading...    │"));
+  EXPECT_EQ(StoredLog(), Log({Now({"QA1A"}), {"QD1D"}, {"QB1B"}}));
+}
+
 TEST_F(LogPages, AFailedInsertionOrDeletionChangesNothing) {
   const std::string log = LogOfCalls({"QD1D", "QB1B"});
   Session& run = AtPages(log);

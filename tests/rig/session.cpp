@@ -44,6 +44,7 @@ Session::~Session() {
   stopping_ = true;
   Resume();
   thread_.join();
+  if (slowsFiles_) platform_.Files.SetFaultHook({});
 }
 
 Session& Session::Press(Key key, int times) {
@@ -86,6 +87,16 @@ Session& Session::Wait(Duration duration) {
 }
 
 Session& Session::Settle() { return Deliver({}); }
+
+Session& Session::SlowFiles(Duration duration) {
+  slowsFiles_ = true;
+  platform_.Files.SetFaultHook(
+      [this, duration](FileOperation /*operation*/, const std::filesystem::path& /*path*/) {
+        typing_ += duration;
+        return 0;
+      });
+  return *this;
+}
 
 std::string Session::TextAt(int row, int column, int length) const {
   return ToUtf8(screen_.TextAt({row, column}, length));

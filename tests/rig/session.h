@@ -43,6 +43,10 @@ class Session final : private Console, private Clock, private Launcher {
   Session& Wait(Duration duration);
   // Lets the program see what the test has sent to its serial port.
   Session& Settle();
+  // From now on each file operation of the program takes `duration` of the time that waits and progress
+  // frames count, so that every step of a long operation gets shown. It takes the place of a failing
+  // operation that the station was given.
+  Session& SlowFiles(Duration duration);
 
   // The screen, in UTF-8.
   std::string TextAt(int row, int column, int length) const;
@@ -94,6 +98,7 @@ class Session final : private Console, private Clock, private Launcher {
   bool mouse_ = false;
   bool ended_ = false;
   bool stopping_ = false;
+  bool slowsFiles_ = false;
   std::string failure_;
   std::vector<std::string> launches_;
   std::mutex mutex_;

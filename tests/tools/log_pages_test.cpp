@@ -55,6 +55,15 @@ TEST_F(LogPagesTest, TheServiceWindowNamesItsToolsAndTakesOneKey) {
   EXPECT_EQ(run.Type("v").Text(), pages);
 }
 
+TEST_F(LogPagesTest, TheServiceWindowCreatesOnlyTheFilesThatItCounts) {
+  for (const char* name : {"KOTCOUNT.INX", "KOTCOUNT.HDR", "KOTCOUNT.ABX", "KOTDXCC.DAT"})
+    station.Remove(name);
+  OpenPages("").Press(Key::F1);
+  EXPECT_TRUE(station.Has("KOTCOUNT.INX") && station.Has("KOTDXCC.DAT"));
+  EXPECT_FALSE(station.Has("KOTCOUNT.HDR"));
+  EXPECT_FALSE(station.Has("KOTCOUNT.ABX"));
+}
+
 TEST_F(LogPagesTest, NoToolWritesOverTheOpenLog) {
   station.Write("KOTDXCC.DAT", "");
   const std::pair<char, std::string> cases[] = {

@@ -21,10 +21,14 @@ const CountryIndexRecord& CountryOf(const CountryFiles& files, int countryNo) {
   return files.Countries.at(countryNo - 1);
 }
 
-CountryFiles LoadCountryFiles(FileSystem& files) {
+CountryFiles LoadCountryFiles(FileSystem& files, CreatedCountryFiles created) {
+  const auto read = [&files](std::string_view name, bool createsMissing) {
+    if (createsMissing) return files.ReadOrCreate(name);
+    return files.Exists(name) ? files.Read(name) : std::string();
+  };
   CountryFiles loaded;
   loaded.Countries =
-      DecodeRecords(files.ReadOrCreate(CountryIndexFileName), CountryIndexRecordSize, DecodeCountry);
+      DecodeRecords(read(CountryIndexFileName, created.CountryIndex), CountryIndexRecordSize, DecodeCountry);
   const auto countryNo = [count = CountryCount(loaded)](FieldReader& fields) {
     const int number = fields.Int16();
     return number >= 1 && number <= count ? number : NoCountry;
@@ -32,9 +36,9 @@ CountryFiles LoadCountryFiles(FileSystem& files) {
   const auto prefix = [&countryNo](FieldReader& fields) {
     return PrefixHeaderRecord{fields.Text<12>(), countryNo(fields)};
   };
-  loaded.Prefixes = DecodeRecords(files.ReadOrCreate(PrefixFileName), PrefixHeaderRecordSize, prefix);
+  loaded.Prefixes = DecodeRecords(read(PrefixFileName, created.Prefixes), PrefixHeaderRecordSize, prefix);
   loaded.NameOrder =
-      DecodeRecords(files.ReadOrCreate(CountryOrderFileName), CountryOrderRecordSize, countryNo);
+      DecodeRecords(read(CountryOrderFileName, created.NameOrder), CountryOrderRecordSize, countryNo);
   loaded.NameOrder.resize(loaded.Countries.size(), NoCountry);
   return loaded;
 }

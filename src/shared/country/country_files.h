@@ -41,8 +41,16 @@ struct CountryFiles {
 int CountryCount(const CountryFiles& files);
 const CountryIndexRecord& CountryOf(const CountryFiles& files, int countryNo);
 
-// Missing files are created empty. A number that is no country becomes NoCountry.
-CountryFiles LoadCountryFiles(FileSystem& files);
+// Which of the three files a program creates empty when it finds one missing; one that it does not create
+// reads as empty.
+struct CreatedCountryFiles {
+  bool CountryIndex = true;
+  bool Prefixes = true;
+  bool NameOrder = true;
+};
+
+// A number that is no country becomes NoCountry.
+CountryFiles LoadCountryFiles(FileSystem& files, CreatedCountryFiles created = {});
 
 std::string EncodeCountries(std::span<const CountryIndexRecord> countries);
 std::string EncodePrefixes(std::span<const PrefixHeaderRecord> prefixes);

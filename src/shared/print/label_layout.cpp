@@ -9,9 +9,16 @@
 namespace kotra {
 namespace {
 
+constexpr int MostInLayout = 32767;
+
 int LayoutNumber(std::string_view item, int least) {
-  constexpr int Most = 32767;
-  return std::clamp(WholeNumber(item), least, Most);
+  return std::clamp(WholeNumber(item), least, MostInLayout);
+}
+
+// The table gives the labels of a row, but what is rounded is the count beside the first label: 2.5 across
+// rounds 1.5 to 2 more, so three labels, and 1.5 rounds 0.5 to none more.
+int LabelsAcrossOf(std::string_view item) {
+  return std::clamp(RoundHalfEven(NumberValue(item) - 1), 0, MostInLayout - 1) + 1;
 }
 
 }  // namespace
@@ -23,7 +30,7 @@ std::optional<LabelLayout> FindLabelCode(std::string_view table, std::string_vie
     if (match == CodeMatch::IgnoresBlanks ? Trim(items[group]) == Trim(code)
                                           : items[group] == TrimLeft(code)) {
       return LabelLayout{LayoutNumber(item(group + 1), 0), LayoutNumber(item(group + 2), 0),
-                         LayoutNumber(item(group + 3), 1)};
+                         LabelsAcrossOf(item(group + 3))};
     }
   }
   return std::nullopt;

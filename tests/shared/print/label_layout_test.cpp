@@ -20,5 +20,21 @@ TEST(LabelLayout, ComesFromTheTableOrFromTheCodeItself) {
   EXPECT_EQ(FindLabelCode("header\nCUT,7", "CUT", CodeMatch::IgnoresBlanks), (LabelLayout{7, 0, 1}));
 }
 
+TEST(LabelLayout, RoundsTheLabelsBesideTheFirstAndThenBoundsThem) {
+  const std::pair<std::string_view, int> cases[] = {{"1.5", 1}, {"2.5", 3}, {"3", 3},        {"2.4", 2},
+                                                    {"2.6", 3}, {"3.5", 3}, {"1.4", 1},      {"0.5", 1},
+                                                    {"-3", 1},  {"", 1},    {"40000", 32767}};
+  for (const auto& [across, labels] : cases) {
+    const std::string table = "header\r\nX,0,0," + std::string(across) + "\r\n####\r\n";
+    EXPECT_EQ(FindLabelCode(table, "X", CodeMatch::IgnoresBlanks)->LabelsAcross, labels) << across;
+  }
+
+  rig::Station station;
+  station.Write("KOTLABEL.DAT", "header\r\nLA1,0,0,2.5\r\nLA2,0,0,4.5\r\nLA3,0,0,6.5\r\n####\r\n");
+  EXPECT_EQ(LoadQslLabelLayout(station.Files, "LA1").LabelsAcross, 3);
+  EXPECT_EQ(LoadQslLabelLayout(station.Files, "LA2").LabelsAcross, 5);
+  EXPECT_EQ(LoadQslLabelLayout(station.Files, "LA3").LabelsAcross, 5);  // QSL labels stop at five
+}
+
 }  // namespace
 }  // namespace kotra
