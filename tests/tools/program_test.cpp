@@ -1,6 +1,5 @@
 #include "fixture.h"
 #include "rig/terminal_session.h"
-#include "shared/ui/title_screens.h"
 
 namespace kotra::tools {
 namespace {
@@ -13,7 +12,7 @@ TEST_F(MainMenuTest, ShowsTheBannerAndAMenuThatWrapsAround) {
   EXPECT_EQ(run.TextAt(3, 5, 9), "▄▄▄▄▄▄▄▄▄");
   EXPECT_EQ(run.TextAt(13, 35, 11), "▄▄▄     ▄▄▄");
   EXPECT_EQ(run.TextAt(21, 65, 10), "       ▄▄▄");
-  EXPECT_THAT(run.Row(25), HasSubstr(SuiteVersion));
+  EXPECT_THAT(run.Row(25), HasSubstr("6.36"));
   EXPECT_EQ(run.TextAt(8, 56, 20), "    New Logfile     ");
   EXPECT_EQ(run.TextAt(13, 60, 9), "F10  EXIT");
   EXPECT_EQ(run.Press(Key::Up).ColoursAt(11, 56), MakeAttribute(0, 7));
