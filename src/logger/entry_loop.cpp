@@ -77,6 +77,7 @@ After ClearOrLeave(Entry& entry) {
 // A QSO that cannot be written stays in the form.
 After StoreForm(Ui& ui, LoggerState& state, Entry& entry) {
   if (!HasStorableCall(entry.Form)) return After::GoOn;
+  StampForm(ui, state, entry);  // the QSO gets the minute in which it is stored
   if (!StoreQso(ui, state, entry.Form)) {
     entry.RedrawForm = true;
     return After::GoOn;
