@@ -4,6 +4,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <type_traits>
 
 #include "bank/program.h"
 #include "domstat/program.h"
@@ -94,7 +95,10 @@ class RandomKeys : public testing::TestWithParam<std::tuple<Program, Files>> {
     station.Write("A/IN.RES", station.Read("IN.RES"));
   }
 
-  void DoSomething(Session& run, const Program& program) {
+  // On the real executables only the real clock runs, so there a wait is left out.
+  template <typename Run>
+  void DoSomething(Run& run, const Program& program) {
+    constexpr bool InProcess = std::is_same_v<Run, Session>;
     const std::size_t dice = Below(100);
     if (dice < 62) {
       run.Press(Keys[Below(Keys.size())]);
@@ -106,29 +110,11 @@ class RandomKeys : public testing::TestWithParam<std::tuple<Program, Files>> {
       const auto row = static_cast<int>(Below(27));
       run.ClickAt(row, static_cast<int>(Below(83)), dice == 92 ? MouseButton::Right : MouseButton::Left);
     } else if (dice < 98) {
-      run.Wait(std::chrono::seconds(Below(70)));
+      if constexpr (InProcess) run.Wait(std::chrono::seconds(Below(70)));
     } else {
       cluster.Receive();
       cluster.Send(Noise(Below(200)));
-      run.Settle();
-    }
-  }
-
-  // The same on the real executables, where a switch hands the terminal on; no time passes but the real one.
-  void DoSomething(TerminalSession& run, const Program& program) {
-    const std::size_t dice = Below(100);
-    if (dice < 62) {
-      run.Press(Keys[Below(Keys.size())]);
-    } else if (dice < 84) {
-      run.Type(program.Characters.substr(Below(program.Characters.size()), 1));
-    } else if (dice < 92) {
-      run.Type(Words[Below(Words.size())]);
-    } else if (dice < 96) {
-      const auto row = static_cast<int>(Below(27));
-      run.ClickAt(row, static_cast<int>(Below(83)), dice == 92 ? MouseButton::Right : MouseButton::Left);
-    } else {
-      cluster.Receive();
-      cluster.Send(Noise(Below(200)));
+      if constexpr (InProcess) run.Settle();
     }
   }
 
