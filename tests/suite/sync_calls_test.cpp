@@ -27,8 +27,8 @@ struct Change {
   Key Trigger;
   int DoneRow;  // where the program shows the change once made, or 0 for anywhere
   std::string Done;
-  bool
-      Replaced;  // written under a temporary name and renamed over the file, so that its folder is synced too
+  // Written under a temporary name and renamed over the file, so that its folder is synced too.
+  bool Replaced;
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.Name; }
