@@ -31,20 +31,14 @@ TEST(BankViewer, ShowsEachCallWithItsCountsInTheirColumns) {
 }
 
 TEST(BankViewer, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
-  const struct {
-    std::string Call;
-    Counts Held;
-    std::string Row;
-  } cases[] = {
+  const CountRow cases[] = {
       {"QA1A", {9, 99, 999, 9999, -999, 0}, "│ QA1A            9   99  999 9999 -999    0 │"},
       {"QB1B/1234567", {5, 12345, 0, 9999, 10000, 1}, "│ QB1B/1234567    5  12k    0 9999  10k    1 │"},
       {"QC1C", {32767, 32767, 32767, 32767, 32767, 32767}, "│ QC1C          32k  32k  32k  32k  32k  32k │"},
       {"QD1D", {-32768, -10000, -1000, 1000, -1, 32767}, "│ QD1D         -32k -10k  -1k 1000   -1  32k │"},
   };
   Station station;
-  std::string bank;
-  for (const auto& [call, held, row] : cases) bank += Held(call, held);
-  station.Write("BANK.BNK", bank);
+  station.Write("BANK.BNK", BankOf(cases));
   Session run(station, BankMain);
   run.Press({Key::Enter, Key::F1});
   EXPECT_EQ(run.TextAt(3, 4, 46), "  Callsign      160   80   40   20   15   10  ");

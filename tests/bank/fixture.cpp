@@ -17,6 +17,12 @@ std::string Held(std::string call, const Counts& counts) {
   return call;
 }
 
+std::string BankOf(std::span<const CountRow> rows) {
+  std::string bank;
+  for (const CountRow& row : rows) bank += Held(row.Call, row.Held);
+  return bank;
+}
+
 std::string Config(int logs, int qsos, const Counts& bandQsos, int sensitivity, int reserved) {
   std::string bytes = LittleEndian(logs, 2) + LittleEndian(qsos, 4) + LittleEndian(reserved, 4);
   for (const int count : bandQsos) bytes += LittleEndian(count, 4);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "bank/program.h"
@@ -13,6 +14,16 @@ namespace kotra::bank {
 using Counts = std::array<int, 6>;
 
 std::string Held(std::string call, const Counts& counts);
+
+// A call with its counts, and the row in which a view of the bank is to show them.
+struct CountRow {
+  std::string Call;
+  Counts Held;
+  std::string Row;
+};
+
+// A bank of those calls, in their order.
+std::string BankOf(std::span<const CountRow> rows);
 std::string Config(int logs, int qsos, const Counts& bandQsos, int sensitivity, int reserved = 0);
 
 // QA0001, QA0002 and so on.

@@ -92,11 +92,7 @@ TEST_F(Uniques, AreTheQsosThatTheBankHoldsRarelyOnTheirBand) {
 }
 
 TEST(UniquesList, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
-  const struct {
-    std::string Call;
-    Counts Held;
-    std::string Row;
-  } cases[] = {
+  const CountRow cases[] = {
       {"QA1A", {9, 99, 999, 1, -999, 9999}, "│ QA1A          20 │[↑]│    9   99  999    1 -999 9999  │"},
       {"QB1B", {5, 12345, 0, 0, 10000, 1}, "│ QB1B          20 │   │    5  12k    0    0  10k    1  │"},
       {"QC1C",
@@ -107,13 +103,9 @@ TEST(UniquesList, KeepsABlankBeforeEachCountAndTheRowInsideTheFrame) {
        "│ QD1D          20 │   │ -32k -32k -32k -32k -32k -32k  │"},
   };
   Station station;
-  std::string bank;
   std::string results;
-  for (const auto& [call, held, row] : cases) {
-    bank += Held(call, held);
-    results += QsoLine(call);
-  }
-  station.Write("BANK.BNK", bank);
+  for (const CountRow& row : cases) results += QsoLine(row.Call);
+  station.Write("BANK.BNK", BankOf(cases));
   station.Write("A/MY.RES", results);
   Session run(station, BankMain);
   Check(run.Press(Key::Enter));
