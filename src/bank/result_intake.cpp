@@ -22,9 +22,8 @@ struct ReadingLook {
   std::string_view CallTemplate;
 };
 
-constexpr std::string_view WholeCall = R"(\          \)";
-
-constexpr ReadingLook WhileAdding = {"Founded", WholeCall};
+// The check shows the call one character short of whole, also while it checks each QSO.
+constexpr ReadingLook WhileAdding = {"Founded", R"(\          \)"};
 constexpr ReadingLook WhileChecking = {"Founded        ", R"(\         \)"};
 
 void DrawWorkWindow(Ui& ui) {
@@ -96,7 +95,7 @@ void AnalyzeResFile(Ui& ui, BankState& state) {
   // Each call is shown as it is checked; ShowStep sends no more frames than the screen takes.
   UniqueCheck check =
       FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity,
-                          [&ui](const ContestQso& qso) { ShowStep(ui, Format(WholeCall, qso.Call)); });
+                          [&ui](const ContestQso& qso) { ShowStep(ui, Format(WhileChecking.CallTemplate, qso.Call)); });
   if (check.Uniques.empty()) {
     ui.Display = mainScreen;
     ShowCleanLog(ui);

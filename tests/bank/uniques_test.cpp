@@ -119,13 +119,14 @@ TEST_F(Uniques, EachCallIsShownWhileItIsChecked) {
   SlowMachine machine(station);
   const std::vector<Screen> shown = machine.Run(BankMain, {Key::Enter, Key::F3, Key::Space});
   const auto fieldOf = [](const Screen& screen) { return screen.TextAt({15, 45}, 13); };
-  const std::string calls[] = {"QA1A/1234567 ", "QB1B         ", "QA1A         "};
+  // Through a template of 11 characters, which cuts the twelfth.
+  const std::string calls[] = {"QA1A/123456  ", "QB1B         ", "QA1A         "};
   const auto analyzing = std::ranges::find(shown, std::string("Analyzing..  "), fieldOf);
   ASSERT_GT(shown.end() - analyzing, std::ssize(calls));
   for (int i = 0; i < std::ssize(calls); ++i) {
     const Screen& screen = analyzing[i + 1];
     EXPECT_EQ(fieldOf(screen), calls[i]);
-    for (int column = 45; column < 57; ++column)
+    for (int column = 45; column < 56; ++column)
       EXPECT_EQ(screen.CellAt({15, column}).Colours, MakeAttribute(14, 1));
   }
 }
