@@ -35,9 +35,10 @@ void BuildCountryFiles(Ui& ui) {
   const CountryFiles tables = SortCountrySource(source);
 
   PrintAt(ui, 19, TextColumn, "Creating...");
+  // The builder takes no keys: whatever is typed meanwhile waits for the program that runs it.
   for (const std::string_view name : LookupFiles) {
     PrintAt(ui, 20, TextColumn, name);
-    WaitSeconds(ui, 1);
+    Pause(ui, std::chrono::seconds(1));
   }
   ui.Pc.Files.ReplaceAll({{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
                           {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},

@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -108,20 +109,43 @@ void OnSignal(int number) {
   errno = interruptedErrno;
 }
 
-void InstallHandlers() {
+// The signals that the terminal sends for keys while it is in its normal mode.
+constexpr std::array KeyboardSignals = {SIGINT, SIGQUIT};
+
+// Which of the handled signals a change of their actions concerns.
+enum class Signals { All, AllButKeyboard };
+
+bool Concerns(Signals which, int number) {
+  return which == Signals::All || std::ranges::find(KeyboardSignals, number) == KeyboardSignals.end();
+}
+
+void RecordEarlierActions() {
+  for (const int number : HandledSignals) sigaction(number, nullptr, &handlerState.EarlierActions[number]);
+}
+
+// A signal that was ignored before this program started stays ignored.
+void InstallHandlers(Signals which = Signals::All) {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESTART;
   sigfillset(&action.sa_mask);
   for (const int number : HandledSignals) {
-    struct sigaction& earlier = handlerState.EarlierActions[number];
-    sigaction(number, nullptr, &earlier);
-    if (earlier.sa_handler != SIG_IGN) sigaction(number, &action, nullptr);
+    const struct sigaction& earlier = handlerState.EarlierActions[number];
+    if (Concerns(which, number))
+      sigaction(number, earlier.sa_handler == SIG_IGN ? &earlier : &action, nullptr);
   }
 }
 
-void RemoveHandlers() {
-  for (const int number : HandledSignals) sigaction(number, &handlerState.EarlierActions[number], nullptr);
+void RemoveHandlers(Signals which = Signals::All) {
+  for (const int number : HandledSignals) {
+    if (Concerns(which, number)) sigaction(number, &handlerState.EarlierActions[number], nullptr);
+  }
+}
+
+void IgnoreKeyboardSignals() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  for (const int number : KeyboardSignals) sigaction(number, &ignore, nullptr);
 }
 
 std::string EncodeHandOver(std::string_view kind, const termios& settings) {
@@ -186,6 +210,7 @@ TerminalMode::TerminalMode() {
   handlerState.Raw = handlerState.Normal;
   cfmakeraw(&handlerState.Raw);
   handlerState.Mouse = 0;
+  RecordEarlierActions();
   InstallHandlers();
   Enter(handOver.has_value());
 }
@@ -203,15 +228,20 @@ void TerminalMode::EnableMouse() {
   WriteAll(STDOUT_FILENO, MouseOn);
 }
 
+// While the terminal is in its normal mode, Ctrl-C and Ctrl-\ are signals. This program ignores them from
+// before the terminal leaves its mode until it is back, as a shell does while it runs a command, so that they
+// reach only the program outside the suite.
 void TerminalMode::Suspend() {
+  IgnoreKeyboardSignals();
   // Even a lent terminal gets the shell's settings while a program outside the suite has it.
   Leave(true);
-  RemoveHandlers();
+  RemoveHandlers(Signals::AllButKeyboard);
 }
 
 void TerminalMode::Resume() {
-  InstallHandlers();
+  InstallHandlers(Signals::AllButKeyboard);
   Enter();
+  InstallHandlers();
 }
 
 void TerminalMode::HandOver(TerminalOrigin as) const {

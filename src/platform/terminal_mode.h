@@ -24,7 +24,8 @@ class TerminalMode {
   TerminalOrigin Origin() const;
   void EnableMouse();
 
-  // Gives the terminal its normal mode for a program outside the suite, and takes it back.
+  // Gives the terminal its normal mode for a program outside the suite, and takes it back. In between, this
+  // program ignores the signals of Ctrl-C and Ctrl-\.
   void Suspend();
   void Resume();
 

@@ -1,0 +1,99 @@
+// F1 in a main menu, on the real executables: the operator's editor gets the terminal in its normal mode, the
+// country builder draws over the program's screen, and the program goes on with every key typed meanwhile.
+#include <gmock/gmock.h>
+
+#include "rig/qsos.h"
+#include "rig/terminal_session.h"
+
+namespace kotra {
+namespace {
+
+using namespace rig;
+using enum Key;
+
+struct Caller {
+  std::string Program;
+  std::string File;
+  int MenuLeft;
+  std::vector<std::string> Items;
+};
+
+void PrintTo(const Caller& caller, std::ostream* out) { *out << caller.Program; }
+
+// Each starts with its log named, so that the log program's restart asks for no name.
+const Caller Callers[] = {
+    {"kotra", "MY.LOG", 53, {"Log Writing", "Qsl Service", "New Logfile", "ID Window", "FileTools", "Info"}},
+    {"kottools", "MY.LOG", 55, {"Logpages", "New Logfile", "KOTRA", "KOTRAMAN", "Info"}},
+    {"kotraman", "MY.ABC", 55, {"Log Pages", "Qsl Service", "New Logfile", "Settings", "Filetools", "Info"}},
+};
+
+constexpr int HighlightBackground = 0xAAAAAA;
+
+class CountryRebuild : public testing::TestWithParam<Caller> {
+ protected:
+  CountryRebuild() {
+    station.AddShippedData();
+    const std::string log = Log({{"QA1A", '1'}, {"QB2B", '0'}});
+    station.Write("MY.LOG", log);
+    station.Write("MY.ABC", SortedByCall(log));
+  }
+
+  TerminalSession Start(std::vector<std::string> environment = {}) {
+    environment.push_back("VISUAL=true");
+    return TerminalSession(station,
+                           {.Program = caller.Program, .Words = {caller.File}, .Environment = environment});
+  }
+
+  // The item that the menu highlights, or "" while it highlights none.
+  std::string Highlighted(const TerminalSession& run) const {
+    for (int i = 0; i < std::ssize(caller.Items); ++i) {
+      if (run.BackgroundAt(7 + i, caller.MenuLeft + 5) == HighlightBackground) return caller.Items[i];
+    }
+    return "";
+  }
+
+  const Caller& caller = GetParam();
+  Station station;
+};
+
+TEST_P(CountryRebuild, KeysTypedWhileTheBuilderRunsReachTheMenu) {
+  TerminalSession run = Start();
+  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  ASSERT_EQ(Highlighted(run), caller.Items[0]);
+  run.Press(F1);
+  ASSERT_TRUE(run.WaitFor("I'm indexing")) << run.Text() << run.ErrorOutput();
+  run.Press({Down, Down, Down});
+  ASSERT_TRUE(run.WaitUntil([&] { return !run.Shows("I'm indexing"); })) << run.Text();
+  EXPECT_TRUE(run.WaitUntil([&] { return Highlighted(run) == caller.Items[3]; }))
+      << "highlighted: \"" << Highlighted(run) << "\" on\n"
+      << run.Text();
+  run.Press({F10, Space});
+  EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+  EXPECT_TRUE(run.TerminalIsRestored());
+}
+
+// The moments in which the terminal changes its mode around the editor are drawn out, and Ctrl-C is typed all
+// through them: in the normal mode it is a signal, which must reach the editor alone.
+TEST_P(CountryRebuild, CtrlCAroundTheEditorEndsOnlyTheEditor) {
+  TerminalSession run = Start({"LD_PRELOAD=" KOTRA_SLOW_SIGNALS_PRELOAD});
+  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  run.Press(F1);
+  bool builderShown = false;
+  ASSERT_TRUE(run.WaitUntil([&] {
+    run.Send("\x03");
+    builderShown = builderShown || run.Shows("I'm indexing");
+    return builderShown && !run.Shows("I'm indexing");
+  })) << run.Text()
+      << run.ErrorOutput();
+  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  EXPECT_FALSE(run.HasEnded()) << run.ErrorOutput();
+  EXPECT_TRUE(run.Shows(caller.Items[0])) << run.Text();
+  run.Press({F10, Space});
+  EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+  EXPECT_TRUE(run.TerminalIsRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CountryRebuild, testing::ValuesIn(Callers), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kotra
