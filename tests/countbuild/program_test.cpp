@@ -18,12 +18,11 @@ TEST(Builder, WritesTheThreeFilesAndShowsItsProgress) {
                 "zeta                      EU 18 15 QZ     QZ, QB,,QZ1234567890123;\r\n"
                 "  Omega                   AS  7  4  QO    ;\n"
                 "Alpha                     NA xx 05QA      QA,.\r\n");
+  // It takes no keys, so its pauses are no waits that the test could end: it runs straight through.
   Session run(station, BuilderMain);
-  EXPECT_EQ(run.TextAt(16, 51, 13), "Country     3");
-  EXPECT_EQ(run.TextAt(17, 51, 13), "Prefix      8");
-  EXPECT_EQ(run.TextAt(20, 51, 12), "KOTCOUNT.ABX");
-  EXPECT_EQ(run.Wait(2s).TextAt(20, 51, 12), "KOTCOUNT.HDR");
-  EXPECT_TRUE(run.Wait(1s).Ended());
+  EXPECT_TRUE(run.Ended());
+  for (const char* shown : {"Country     3", "Prefix      8", "KOTCOUNT.ABX", "KOTCOUNT.INX", "KOTCOUNT.HDR"})
+    EXPECT_TRUE(run.HasShown(shown)) << shown;
 
   EXPECT_EQ(station.Read("KOTCOUNT.INX"),
             "QZ    zeta                    EU\x12\0\x0f\0"
@@ -90,7 +89,7 @@ TEST(BuilderProgram, AFullDiskLeavesAllOldFilesAndTheTerminalAsItWas) {
   TerminalSession run(station,
                       {.Program = "kotcount", .FileSizeLimit = 15000});  // only the last file is larger
   ASSERT_TRUE(run.WaitFor("KOTCOUNT.ABX"));
-  ASSERT_TRUE(run.Type("   ").WaitFor(" Error Detected !!!"));
+  ASSERT_TRUE(run.WaitFor(" Error Detected !!!"));  // after the pauses, which no key shortens
   EXPECT_EQ(run.Type(" ").WaitForExit(), 1);
   EXPECT_EQ(run.ErrorOutput(), "kotcount: error 57: KOTCOUNT.HDR: File too large\n");
   EXPECT_TRUE(run.TerminalIsRestored());
