@@ -93,9 +93,9 @@ void AnalyzeResFile(Ui& ui, BankState& state) {
   if (!log) return;
   ShowStep(ui, "Analyzing..");
   // Each call is shown as it is checked; ShowStep sends no more frames than the screen takes.
-  UniqueCheck check =
-      FindProbablyUniques(*log, state.Bank->Records(), state.Bank->Config().Sensitivity,
-                          [&ui](const ContestQso& qso) { ShowStep(ui, Format(WhileChecking.CallTemplate, qso.Call)); });
+  UniqueCheck check = FindProbablyUniques(
+      *log, state.Bank->Records(), state.Bank->Config().Sensitivity,
+      [&ui](const ContestQso& qso) { ShowStep(ui, Format(WhileChecking.CallTemplate, qso.Call)); });
   if (check.Uniques.empty()) {
     ui.Display = mainScreen;
     ShowCleanLog(ui);
