@@ -17,11 +17,11 @@ std::string CountryRow(const CountryOrder& order, int position) {
   if (countryNo == NoCountry) return Blanks(RowWidth);
   const auto& [prefix, name, continent, itu, cq] = CountryOf(order.Files, countryNo);
   if (order.ByName) {
-    return Format(R"( \                          \ \    \  \ \  ##  ## )", name, TrimLeft(prefix), continent,
-                  itu, cq);
+    return Format(R"( \                          \ \    \  \ \  \\  \\ )", name, TrimLeft(prefix), continent,
+                  ZoneCells(itu), ZoneCells(cq));
   }
-  return Format(R"( \    \ \                          \  \ \  ##  ## )", TrimLeft(prefix), name, continent,
-                itu, cq);
+  return Format(R"( \    \ \                          \  \ \  \\  \\ )", TrimLeft(prefix), name, continent,
+                ZoneCells(itu), ZoneCells(cq));
 }
 
 void DrawCountryFrame(Ui& ui) {
@@ -41,6 +41,11 @@ void DrawCountryRows(Ui& ui, const CountryOrder& order, ListCursor cursor) {
 }
 
 }  // namespace
+
+std::string ZoneCells(int zone) {
+  std::string cells = Format("##", zone);
+  return cells.size() == 2 ? cells : "**";
+}
 
 int CountryAt(const CountryOrder& order, int position) {
   if (position > CountryCount(order.Files)) return NoCountry;

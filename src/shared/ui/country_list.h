@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shared/country/country_files.h"
 #include "shared/ui/ui.h"
@@ -13,6 +14,11 @@ struct CountryOrder {
   const CountryFiles& Files;
   bool ByName = false;
 };
+
+// A zone in the two cells of its "##" column, laid out as "##" lays it out. A damaged KOTCOUNT.INX can hold
+// any 16-bit number, and one that needs more than two cells (below -9 or above 99) would push the columns
+// behind it over the frame: it shows as "**", which no zone reads as.
+std::string ZoneCells(int zone);
 
 // NoCountry for a position that shows none.
 int CountryAt(const CountryOrder& order, int position);

@@ -70,7 +70,9 @@ bool ShowCountryDxccLine(Ui& ui, const BandTable& bands, const CountryFiles& cou
   DrawBox(ui, {.Top = 13, .Bottom = 17, .Left = 2, .Width = 75}, ColBlue, Raised);
   SetColour(ui, ColWhite, ColBlue);
   PrintAt(ui, 14, 4, "DXCC Country             Prefix   " + BandHeadings(bands));
-  PrintAt(ui, 16, 4, Format(R"(\\   ITU ##    CQ ##)", country.Continent, country.Itu, country.Cq));
+  PrintAt(
+      ui, 16, 4,
+      Format(R"(\\   ITU \\    CQ \\)", country.Continent, ZoneCells(country.Itu), ZoneCells(country.Cq)));
   SetColour(ui, ColYellow, ColBlue);
   PrintAt(ui, 15, 4, DxccCountryLine(country, (*status)[countryNo - 1], ' '));
   WaitKey(ui);
@@ -84,9 +86,9 @@ void ShowPrefixInfo(Ui& ui, const BandTable& bands, std::string_view call) {
     ShowPrefixLine(ui, 10, " Unknown prefix");
   } else if (!ShowCountryDxccLine(ui, bands, countries, countryNo)) {
     const auto& [prefix, name, continent, itu, cq] = CountryOf(countries, countryNo);
-    ShowPrefixLine(
-        ui, 8,
-        Format(R"( \    \ \                        \ \\ ITU ## CQ ##)", prefix, name, continent, itu, cq));
+    ShowPrefixLine(ui, 8,
+                   Format(R"( \    \ \                        \ \\ ITU \\ CQ \\)", prefix, name, continent,
+                          ZoneCells(itu), ZoneCells(cq)));
   }
 }
 

@@ -179,6 +179,60 @@ TEST_F(CountryScreens, WithoutAValidStatusFileTheViewersSayWhatTheyCan) {
   EXPECT_EQ(line.TextAt(16, 4, 20), "AF   ITU 57    CQ 38");
 }
 
+TEST_F(CountryScreens, AZoneTooWideForItsTwoCellsShowsAsStarsAndKeepsEveryFrame) {
+  // kotcount writes zones of two characters, but a damaged KOTCOUNT.INX can hold any 16-bit number.
+  const struct {
+    int Itu;
+    int Cq;
+    std::string_view ItuCells;
+    std::string_view CqCells;
+  } cases[] = {
+      {0, 5, " 0", " 5"},    {-9, 99, "-9", "99"},       {99, 100, "99", "**"},
+      {-10, -9, "**", "-9"}, {-32768, 9999, "**", "**"}, {32767, -1, "**", "-1"},
+  };
+  std::string list;
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    const char letter = static_cast<char>('A' + i);
+    list += CountryLine(Concat(letter, "land"), Concat('Q', letter));
+  }
+  station.AddCountries(list);
+  CountryFiles damaged = LoadCountryFiles(station.Files);
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    damaged.Countries[i].Itu = cases[i].Itu;
+    damaged.Countries[i].Cq = cases[i].Cq;
+  }
+  station.Write("KOTCOUNT.INX", EncodeCountries(damaged.Countries));
+
+  int listRow = 0;
+  Session countryList(station,
+                      [&](Ui& ui) { BrowseCountryList(ui, LoadCountryFiles(ui.Pc.Files), listRow); });
+  for (const bool byName : {false, true}) {
+    if (byName) countryList.Press(Key::F1);
+    for (int i = 0; i < std::ssize(cases); ++i) {
+      const auto& [itu, cq, ituCells, cqCells] = cases[i];
+      SCOPED_TRACE(testing::Message() << itu << " " << cq << (byName ? " by name" : ""));
+      EXPECT_EQ(countryList.TextAt(6 + i, 50, 13), Concat("EU   ", ituCells, "  ", cqCells, " │"));
+    }
+  }
+
+  // F1 on a call: the prefix line without a valid KOTDXCC.DAT, the country's standing with one.
+  for (const bool withStatus : {false, true}) {
+    if (withStatus) station.Write("KOTDXCC.DAT", std::string(std::size(cases) * 30, '\0'));
+    for (int i = 0; i < std::ssize(cases); ++i) {
+      const auto& [itu, cq, ituCells, cqCells] = cases[i];
+      SCOPED_TRACE(testing::Message() << itu << " " << cq << (withStatus ? " with status" : ""));
+      const std::string call = Concat('Q', static_cast<char>('A' + i), "1A");
+      const Session window(station, [&](Ui& ui) { ShowPrefixInfo(ui, bands, call); });
+      if (withStatus) {
+        EXPECT_EQ(window.TextAt(16, 4, 75),
+                  Concat("EU   ITU ", ituCells, "    CQ ", cqCells, Blanks(54), "│"));
+      } else {
+        EXPECT_EQ(window.TextAt(21, 43, 20), Concat("EU ITU ", ituCells, " CQ ", cqCells, Blanks(4), "│"));
+      }
+    }
+  }
+}
+
 TEST_F(CountryScreens, AStatusFileIsValidWithOneWholeRecordForEachCountry) {
   const struct {
     std::size_t Length;
