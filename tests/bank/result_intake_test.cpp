@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <sstream>
 
+#include "bank/contest_log.h"
 #include "fixture.h"
+#include "rig/source_files.h"
 
 namespace kotra::bank {
 namespace {
@@ -98,6 +101,34 @@ TEST(Adding, ADamagedBankLosesNoWholeRecord) {
   EXPECT_EQ(station.Read("BANK.BNK"), Held("QB1B", {0, 0, 0, 1}) + unsorted);
   EXPECT_EQ(station.Read("BANK.CFG"), Config(6, 1, {0, 0, 0, 1}, 1));
   EXPECT_EQ(run.Press(Key::F1).TextAt(6, 48, 2), " │");
+}
+
+// Each row of the example's result: the call and its counts from 160 to 10 m, with one blank between them.
+std::vector<std::string> RowsOf(const BankRecords& records) {
+  std::vector<std::string> rows;
+  for (const BankRecord& record : records) {
+    std::string& row = rows.emplace_back(record.Call.View().substr(0, record.Call.View().find(' ')));
+    for (const int count : record.BandCounts) row += " " + std::to_string(count);
+  }
+  return rows;
+}
+
+TEST(DocumentedResultFile, AddsTheCountsThatTheDocumentShows) {
+  const std::vector<std::string> example = DocumentedExample("file-formats.md", "CQWW.RES");
+  const std::vector<std::string> shown = DocumentedExample("file-formats.md", "CQWW.RES calls");
+  ASSERT_FALSE(example.empty());
+  ASSERT_FALSE(shown.empty());
+  std::string content;
+  for (const std::string& line : example) content += line + "\r\n";
+  std::vector<std::string> rows;
+  for (std::size_t i = 1; i < shown.size(); ++i) {  // behind the headings
+    std::istringstream words(shown[i]);
+    std::string& row = rows.emplace_back();
+    for (std::string word; words >> word;) row += (row.empty() ? "" : " ") + word;
+  }
+
+  EXPECT_THAT(RowsOf(CombineDuplicateCalls(SortWorkByCall(ParseContestLog("CQWW.RES", content)))),
+              testing::ElementsAreArray(rows));
 }
 
 TEST(DrivePrompt, ChoosesTheDriveByKeyOrClick) {

@@ -1,7 +1,11 @@
 #include <random>
+#include <sstream>
 
 #include "fixture.h"
+#include "rig/source_files.h"
+#include "shared/text/text.h"
 #include "tools/ham_ascii_import.h"
+#include "tools/import_formats.h"
 
 namespace kotra::tools {
 namespace {
@@ -34,6 +38,103 @@ constexpr Import Dbase = {'e'};
 constexpr Import LokiLoki = {'f'};
 constexpr Import VhfTest = {'g', "contest\r"};
 constexpr std::array AllImports = {HamAscii, Result, ContestText, Dbase, LokiLoki, VhfTest};
+
+constexpr std::string_view FileFormats = "file-formats.md";
+
+std::string TextFile(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content += line + "\r\n";
+  return content;
+}
+
+// One record a line, with the blanks at the end left out.
+std::string RecordsOf80(const std::vector<std::string>& lines) {
+  std::string content;
+  for (std::string line : lines) {
+    EXPECT_LE(line.size(), 80) << line;
+    line.resize(80, ' ');
+    content += line;
+  }
+  return content;
+}
+
+// The bytes of a dump in the form of `hexdump -C`: an offset, up to sixteen bytes and the same bytes as text.
+// A "*" repeats the line before up to the next offset, and the last line gives the length.
+std::string BytesOfDump(const std::vector<std::string>& dump) {
+  std::string bytes;
+  std::string line16;
+  bool repeats = false;
+  for (const std::string& line : dump) {
+    if (line == "*") {
+      repeats = true;
+      continue;
+    }
+    const std::size_t offset = std::stoul(line.substr(0, 8), nullptr, 16);
+    while (repeats && bytes.size() < offset) bytes += line16;
+    repeats = false;
+    EXPECT_EQ(bytes.size(), offset) << line;
+
+    const std::size_t bar = std::min(line.find('|'), line.size());
+    std::istringstream hex(line.substr(8, bar - 8));
+    line16.clear();
+    std::string shown;
+    for (unsigned byte = 0; hex >> std::hex >> byte;) {
+      line16 += static_cast<char>(byte);
+      shown += byte >= 0x20 && byte < 0x7f ? static_cast<char>(byte) : '.';
+    }
+    if (bar < line.size()) {
+      EXPECT_EQ(line.substr(bar), "|" + shown + "|") << line;
+    }
+    bytes += line16;
+  }
+  return bytes;
+}
+
+// As the document shows what an example gives: in the columns of KOTASCII.ASC, without the QSL code.
+std::vector<std::string> TextLinesOf(const std::vector<QsoRecord>& qsos) {
+  std::vector<std::string> lines;
+  for (const QsoRecord& qso : qsos) {
+    std::string& line =
+        lines.emplace_back(Concat(qso.Date, ' ', qso.Time, ' ', qso.Call, ' ', qso.RstSent, ' ', qso.RstRcvd,
+                                  ' ', qso.Band, ' ', qso.Mode, ' ', qso.Note));
+    line.erase(line.find_last_not_of(' ') + 1);
+  }
+  return lines;
+}
+
+TEST(DocumentedImports, GiveTheQsosThatTheDocumentShows) {
+  const struct {
+    std::string_view File;
+    const ImportFormat& Format;
+    std::string (*Content)(const std::vector<std::string>& example) = TextFile;
+    std::string_view ContestDate;  // as the document says it is typed
+    int Year = 0;                  // of the clock, as the document says
+  } examples[] = {
+      {.File = "HAM.ASC", .Format = HamAsciiFormat, .ContestDate = "931030"},
+      {.File = "TAVO.RES", .Format = ResultFormat},
+      {.File = "NILO.TXT", .Format = ContestTextFormat},
+      {.File = "MERKAS.DBF", .Format = DbaseFormat, .Content = BytesOfDump},
+      {.File = "VARSO.TXT", .Format = LokiLokiFormat},
+      {.File = "TEST.TES", .Format = VhfTestFormat, .Content = RecordsOf80, .Year = 1993},
+  };
+  const BandTable bands = ParseBandTable(ShippedFile("KOTBANDS.DAT"));
+  for (const auto& [file, format, content, contestDate, year] : examples) {
+    SCOPED_TRACE(file);
+    const std::vector<std::string> example = DocumentedExample(FileFormats, file);
+    std::vector<std::string> qsos = DocumentedExample(FileFormats, Concat(file, " QSOs"));
+    ASSERT_FALSE(example.empty());
+    ASSERT_FALSE(qsos.empty());
+    qsos.erase(qsos.begin());  // the headings
+
+    int currentBand = 0;  // as when the program starts
+    EXPECT_THAT(TextLinesOf(format.Parse({.Content = content(example),
+                                          .Bands = bands,
+                                          .CurrentBand = currentBand,
+                                          .ContestDate = contestDate,
+                                          .ThisYear = year})),
+                testing::ElementsAreArray(qsos));
+  }
+}
 
 class ImportsTest : public ToolsTest {
  protected:
