@@ -160,7 +160,9 @@ std::optional<Event> SequenceMeaning(char introducer, std::string_view parameter
 }
 
 // `bytes` starts with ESC [ or ESC O. Like all the readers below it gives nothing while bytes are missing.
-std::optional<Token> ReadSequence(std::string_view bytes, int modifiers, int shiftF1Number) {
+// It reads only the bytes that `reading` has not seen, and notes what it found in them.
+std::optional<Token> ReadSequence(std::string_view bytes, int modifiers, int shiftF1Number,
+                                  SequenceReading& reading) {
   if (bytes.starts_with("\x1b[[")) {  // F1 to F5 of the Linux console
     if (bytes.size() < 4) return std::nullopt;
     const bool known = bytes[3] >= 'A' && bytes[3] <= 'E';
@@ -169,14 +171,14 @@ std::optional<Token> ReadSequence(std::string_view bytes, int modifiers, int shi
   if (bytes.starts_with("\x1b[M")) {  // the mouse report of a terminal without SGR reports
     return bytes.size() < 6 ? std::nullopt : std::optional(Token{6, std::nullopt});
   }
-  for (std::size_t i = 2; i < bytes.size(); ++i) {
+  for (std::size_t i = bytes.size() - std::min(reading.Unread, bytes.size() - 2); i < bytes.size(); ++i) {
     const char byte = bytes[i];
     if (byte < ' ' || byte > '~') return Token{i, std::nullopt};  // broken off by another key
-    const std::string_view parameters = bytes.substr(2, i - 2);
-    const bool rxvtShift = byte == '$' && parameters.find_first_of("?;") == std::string_view::npos;
+    const bool rxvtShift = byte == '$' && !reading.Marked;
     if (byte >= '@' || rxvtShift) {
-      return Token{i + 1, SequenceMeaning(bytes[1], parameters, byte, modifiers, shiftF1Number)};
+      return Token{i + 1, SequenceMeaning(bytes[1], bytes.substr(2, i - 2), byte, modifiers, shiftF1Number)};
     }
+    reading.Marked = reading.Marked || byte == '?' || byte == ';';
   }
   return std::nullopt;
 }
@@ -207,15 +209,20 @@ std::optional<Token> AfterEscapePrefix(std::optional<Token> token) {
   return token;
 }
 
-std::optional<Token> ReadToken(std::string_view bytes, int shiftF1Number) {
+// What a token is, the readers tell by its first four bytes at most.
+constexpr std::size_t KindLength = 4;
+
+std::optional<Token> ReadToken(std::string_view bytes, int shiftF1Number, SequenceReading& reading) {
   if (bytes[0] != Escape) return ReadCharacter(bytes);
   if (bytes.size() < 2) return std::nullopt;
   const char second = bytes[1];
-  if (StartsSequence(second)) return ReadSequence(bytes, Plain, shiftF1Number);
+  if (StartsSequence(second)) return ReadSequence(bytes, Plain, shiftF1Number, reading);
   if (second == ']' || second == 'P' || second == '_') return ReadString(bytes);
   if (second == Escape) {
     if (bytes.size() < 3) return std::nullopt;
-    if (StartsSequence(bytes[2])) return AfterEscapePrefix(ReadSequence(bytes.substr(1), Alt, shiftF1Number));
+    if (StartsSequence(bytes[2])) {
+      return AfterEscapePrefix(ReadSequence(bytes.substr(1), Alt, shiftF1Number, reading));
+    }
   }
   if (second >= '\0' && second < ' ') return Token{1, Key::Esc};  // Esc, and quickly another key
   std::optional<Token> token = AfterEscapePrefix(ReadCharacter(bytes.substr(1)));
@@ -235,6 +242,7 @@ InputDecoder::InputDecoder(std::string_view term) : shiftF1Number_(ShiftF1Number
 
 void InputDecoder::Feed(char byte) {
   pending_ += byte;
+  ++reading_.Unread;
   Decode(false);
 }
 
@@ -255,12 +263,25 @@ std::optional<Event> InputDecoder::Next() {
 
 void InputDecoder::Decode(bool expired) {
   while (!pending_.empty()) {
-    std::optional<Token> token = ReadToken(pending_, shiftF1Number_);
-    if (!token && !expired) return;
+    std::optional<Token> token = ReadToken(pending_, shiftF1Number_, reading_);
+    if (!token && !expired) {
+      reading_.Unread = 0;
+      overlong_ = overlong_ || pending_.size() >= LongestSequence;
+      if (overlong_) DropMiddle();
+      return;
+    }
     if (!token) token = ReadUnfinished(pending_);
-    if (token->Meaning) events_.push_back(*token->Meaning);
+    if (token->Meaning && !overlong_) events_.push_back(*token->Meaning);
     pending_.erase(0, token->Length);
+    reading_ = {.Unread = pending_.size()};  // what is left begins a token of its own
+    overlong_ = false;
   }
+}
+
+// Where an unfinished sequence or string ends, the readers tell by its kind, what `reading_` holds, and its
+// last byte, which may be the ESC of ESC backslash. Nothing else of it need be kept.
+void InputDecoder::DropMiddle() {
+  if (pending_.size() > KindLength + 1) pending_.erase(KindLength, pending_.size() - KindLength - 1);
 }
 
 }  // namespace kotra

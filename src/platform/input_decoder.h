@@ -1,6 +1,7 @@
 // Turns the bytes that xterm, tmux, rxvt and the Linux console send into keys and clicks.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -10,8 +11,20 @@
 
 namespace kotra {
 
+// How far the decoder has read the unfinished sequence that its pending bytes begin, so that it reads each
+// byte once however long the sequence grows.
+struct SequenceReading {
+  std::size_t Unread = 0;  // bytes at the end of the pending ones, come since it last read them
+  bool Marked = false;     // the parameters so far hold ? or ;, after which $ does not end the sequence
+};
+
 class InputDecoder {
  public:
+  // Longer than anything a terminal sends: keys and SGR mouse reports stay under 20 bytes, and replies
+  // (device attributes, colours, version, capabilities) within a few hundred. A sequence or reply still
+  // unfinished at this length is one unknown key: the rest of it, up to its end, is swallowed unkept.
+  static constexpr std::size_t LongestSequence = 1024;
+
   // `term` is the value of $TERM; terminals disagree only on the shifted function keys.
   explicit InputDecoder(std::string_view term);
 
@@ -26,9 +39,12 @@ class InputDecoder {
 
  private:
   void Decode(bool expired);
+  void DropMiddle();
 
   int shiftF1Number_;
   std::string pending_;
+  SequenceReading reading_;
+  bool overlong_ = false;  // the pending bytes begin a sequence too long to mean anything
   std::deque<Event> events_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace kotra {
@@ -64,6 +65,54 @@ TEST(InputDecoder, KnowsTheBytesOfEachTerminal) {
   }
 }
 
+TEST(InputDecoder, DropsWhatIsTooLongForATerminalWholeAndDecodesWhatFollows) {
+  const Key x = CharacterKey('x');
+  const struct {
+    std::string_view Start;
+    char Filler;  // many times over, as far past the longest sequence as a paste may go
+    std::string_view End;
+    std::vector<Event> Events;
+  } cases[] = {
+      {"\x1b[", '1', "\x1b[A", {Key::Up}},  // broken off by the next key
+      {"\x1b[", '1', "\r", {Key::Enter}},
+      {"\x1b[", '1', "~x", {x}},  // swallowed up to its final byte
+      {"\x1b[", '1', "$x", {x}},
+      {"\x1b[;", '1', "$$~x", {x}},  // after a ; a $ does not end it
+      {"\x1b[", ';', "Dx", {x}},     // and what the end would mean goes with it
+      {"\x1b\x1b[", '1', "Ax", {x}},
+      {"\x1bO", '2', "Px", {x}},
+      {"\x1b[", '1', "", {}},  // never ended
+      {"\x1b]", 'a', "\ax", {x}},
+      {"\x1bP", '\x1b', "\\x", {x}},
+      {"\x1b_", 'a', "\x1b\\x", {x}},
+      {"\x1b]", 'a', "", {}},
+      {"", '\x80', "x", {x}},  // continuations without a lead
+      {"", '\xe2', "x", {x}},  // leads without continuations
+  };
+  for (const auto& [start, filler, end, events] : cases) {
+    std::string bytes(start);
+    bytes.append(100 * InputDecoder::LongestSequence, filler);
+    bytes += end;
+    EXPECT_EQ(Decode(bytes, "xterm"), events)
+        << testing::PrintToString(start) << " " << testing::PrintToString(end);
+  }
+}
+
+TEST(InputDecoder, DecodesSequencesUpToTheLongestThatATerminalSends) {
+  // Ctrl-Left with its number padded with zeros to `length` bytes.
+  const auto padded = [](std::size_t length) { return "\x1b[" + std::string(length - 6, '0') + "1;5D"; };
+  const Key x = CharacterKey('x');
+  EXPECT_EQ(Decode(padded(InputDecoder::LongestSequence) + "x", "xterm"),
+            (std::vector<Event>{Key::CtrlLeft, x}));
+  EXPECT_EQ(Decode(padded(InputDecoder::LongestSequence + 1) + "x", "xterm"), (std::vector<Event>{x}));
+  // Whichever of its bytes the longest falls on, a reply ends at its ESC backslash.
+  for (std::size_t length = InputDecoder::LongestSequence - 2; length <= InputDecoder::LongestSequence + 2;
+       ++length) {
+    EXPECT_EQ(Decode("\x1bP" + std::string(length - 4, 'a') + "\x1b\\x", "xterm"), (std::vector<Event>{x}))
+        << length;
+  }
+}
+
 TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
   InputDecoder decoder("xterm");
   decoder.Feed('\x1b');
@@ -73,6 +122,21 @@ TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
   EXPECT_FALSE(decoder.Next());
   decoder.Feed('A');
   EXPECT_FALSE(decoder.Patience());
+}
+
+TEST(InputDecoder, AnOverlongSequenceGetsTheTimeOfASplitOneAndThenGoes) {
+  for (const std::string_view start : {"\x1b[", "\x1b]"}) {
+    InputDecoder decoder("xterm");
+    for (const char byte : std::string(start) + std::string(10 * InputDecoder::LongestSequence, '1')) {
+      decoder.Feed(byte);
+    }
+    EXPECT_GT(decoder.Patience().value(), 100ms);
+    decoder.Expire();
+    EXPECT_FALSE(decoder.Patience());
+    decoder.Feed('x');
+    EXPECT_EQ(decoder.Next(), Event{CharacterKey('x')});
+    EXPECT_FALSE(decoder.Next());
+  }
 }
 
 }  // namespace
