@@ -101,6 +101,12 @@ class NothingIsLost : public testing::TestWithParam<Action> {
     return std::string(TrimLeft(summary));
   }
 
+  // The file as each run finds it.
+  std::string StartingContent() const {
+    if (&action.In == &Bank) return Fit("QA1A", 12) + std::string(12, '\1');
+    return Log({{"QA1A", '1'}, {"QB2B", '0'}, {"QB2B", '3', "920101"}});
+  }
+
   void StartAfresh() {
     run.reset();
     station.Files.SetFaultHook({});
@@ -108,9 +114,7 @@ class NothingIsLost : public testing::TestWithParam<Action> {
     station.AddCountries(CountryLine("Anywhere", "Q"));
     AddForeignFiles(station);
     station.Write("IN.LOG", LogOfCalls({"QA1A", "QB9X"}));
-    station.Write(action.In.File, &action.In == &Bank
-                                      ? Fit("QA1A", 12) + std::string(12, '\1')
-                                      : Log({{"QA1A", '1'}, {"QB2B", '0'}, {"QB2B", '3', "920101"}}));
+    station.Write(action.In.File, StartingContent());
     run.emplace(station, action.In.Main, action.In.File);
     GoToMainMenu();
   }

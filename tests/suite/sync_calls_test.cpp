@@ -1,5 +1,5 @@
 // Each change to a log or a bank reaches the disk at the system call before the next key is read: the real
-// programs run with a preloaded recorder of their fsync and fdatasync calls.
+// programs run with a preloaded recorder of their syncs and of the changes that they make to folders.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -24,6 +24,7 @@ struct Change {
   std::string File;
   std::string Ready;  // the first screen with the file open
   std::vector<Input> Approach;
+  std::string Armed;  // shown once the approach is done, before the trigger
   Key Trigger;
   int DoneRow;  // where the program shows the change once made, or 0 for anywhere
   std::string Done;
@@ -37,14 +38,33 @@ const Key Y = CharacterKey('y');
 
 // Every log starts as QA1A, QB2B, QB2B on its first page, the bank as QA1A.
 const std::vector<Change> Changes = {
-    {"StoreQso", "kotra", "MY.LOG", "M E N U", {Enter, "qc3c"}, Enter, 0, "QSO #       5", false},
-    {"InsertQso", "kotra", "MY.LOG", "M E N U", {Enter, F6, Home, Ins, "qc3c"}, Enter, 3, "QC3C", true},
-    {"DeleteQso", "kotra", "MY.LOG", "M E N U", {Enter, F6, Home, Del}, Y, 3, "QB2B", true},
+    {"StoreQso", "kotra", "MY.LOG", "M E N U", {Enter, "qc3c"}, "QC3C", Enter, 0, "QSO #       5", false},
+    {"InsertQso",
+     "kotra",
+     "MY.LOG",
+     "M E N U",
+     {Enter, F6, Home, Ins, "qc3c"},
+     "QC3C",
+     Enter,
+     3,
+     "QC3C",
+     true},
+    {"DeleteQso",
+     "kotra",
+     "MY.LOG",
+     "M E N U",
+     {Enter, F6, Home, Del},
+     "Are You Sure !!",
+     Y,
+     3,
+     "QB2B",
+     true},
     {"ImportResult",
      "kottools",
      "MY.LOG",
      "M E N U",
      {Enter, F1, "cIN.RES", Enter, Enter},
+     "Note max 38 character",
      Enter,
      0,
      "QB9X",
@@ -54,6 +74,7 @@ const std::vector<Change> Changes = {
      "BANK.BNK",
      "Type Your VaultixName",
      {Enter, F2},
+     "Insert Floppy to The DiskDrive",
      Enter,
      0,
      "Calls       2",
@@ -67,20 +88,49 @@ std::string IdentityOf(const std::filesystem::path& path) {
   return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
 }
 
-struct Sync {
-  std::string Call;
+// A line of the recorder: a sync of the file Identity at Path, or a change that moved it from Path to
+// NewPath, took it away or created it.
+struct Call {
+  std::string Kind;
   std::string Identity;
+  std::filesystem::path Path;
+  std::filesystem::path NewPath;
+
+  bool IsSync() const { return Kind == "fsync" || Kind == "fdatasync"; }
+  bool IsRename() const { return Kind.starts_with("rename"); }
+  bool Syncs(const std::string& file, const std::filesystem::path& at) const {
+    return IsSync() && Identity == file && Path == at;
+  }
+  // Whether it syncs or changes the folder.
+  bool Concerns(const std::filesystem::path& folder) const {
+    return IsSync() ? Path == folder : Path.parent_path() == folder || NewPath.parent_path() == folder;
+  }
 };
 
-std::vector<Sync> SyncsIn(const std::filesystem::path& log) {
-  std::vector<Sync> syncs;
+// The calls recorded after the first `from` bytes of the log.
+std::vector<Call> CallsIn(const std::filesystem::path& log, std::uintmax_t from) {
+  std::vector<Call> calls;
   std::ifstream in(log);
+  in.seekg(static_cast<std::streamoff>(from));
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
-    Sync& sync = syncs.emplace_back();
-    fields >> sync.Call >> sync.Identity;
+    Call& call = calls.emplace_back();
+    std::string path;
+    std::string newPath;
+    std::getline(fields, call.Kind, '\t');
+    std::getline(fields, call.Identity, '\t');
+    std::getline(fields, path, '\t');
+    std::getline(fields, newPath, '\t');
+    call.Path = path;
+    call.NewPath = newPath;
   }
-  return syncs;
+  return calls;
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  return missing ? 0 : size;
 }
 
 class SyncCalls : public testing::TestWithParam<Change> {
@@ -108,6 +158,9 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
     const Key* key = std::get_if<Key>(&input);
     key != nullptr ? run.Press(*key) : run.Type(std::get<std::string_view>(input));
   }
+  ASSERT_TRUE(run.WaitFor(change.Armed)) << run.Text();
+  // Only the calls made from the trigger on count, whatever the keys before it did.
+  const std::uintmax_t before = SizeOf(log);
   run.Press(change.Trigger);
   // The screen goes out only when the program waits for a key, so whatever is synced by the time the change
   // shows was synced before the next key is read.
@@ -116,16 +169,39 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
                                : run.Row(change.DoneRow).find(change.Done) != std::string::npos;
   })) << run.Text();
 
-  const std::vector<Sync> syncs = SyncsIn(log);
-  const std::string file = IdentityOf(station.Folder / change.File);
-  const auto fileSync = std::ranges::find(syncs, file, &Sync::Identity);
-  ASSERT_NE(fileSync, syncs.end()) << change.File << " was not synced, only:\n"
-                                   << station.Read(log.filename());
+  const std::vector<Call> calls = CallsIn(log, before);
+  const std::string shown = "The calls from the trigger on:\n" + station.Read(log.filename()).substr(before);
+  const std::filesystem::path target = std::filesystem::canonical(station.Folder) / change.File;
+  const std::string file = IdentityOf(target);
+  ASSERT_TRUE(
+      std::ranges::any_of(calls, [&](const Call& call) { return call.IsSync() && call.Identity == file; }))
+      << change.File << " was not synced. " << shown;
   if (change.Replaced) {
-    const std::string folder = IdentityOf(station.Folder);
-    EXPECT_TRUE(std::any_of(fileSync, syncs.end(), [&](const Sync& sync) {
-      return sync.Call == "fsync" && sync.Identity == folder;
-    })) << "the folder was not synced after the rename";
+    // The last move onto the file brought what it holds now.
+    const auto moved = std::ranges::find_if(calls.rbegin(), calls.rend(), [&](const Call& call) {
+      return call.IsRename() && call.NewPath == target;
+    });
+    ASSERT_NE(moved, calls.rend()) << change.File << " was not renamed over. " << shown;
+    EXPECT_EQ(moved->Identity, file) << shown;
+  } else {
+    EXPECT_TRUE(std::ranges::any_of(calls, [&](const Call& call) { return call.Syncs(file, target); }))
+        << change.File << " was synced only under another name. " << shown;
+  }
+
+  // Every file that the key replaces, the changed one or another: its temporary file synced before the
+  // rename, and the folder synced after it, before the folder changes again.
+  for (auto rename = calls.begin(); rename != calls.end(); ++rename) {
+    if (!rename->IsRename()) continue;
+    SCOPED_TRACE(rename->NewPath.filename().string());
+    EXPECT_TRUE(std::any_of(calls.begin(), rename,
+                            [&](const Call& call) { return call.Syncs(rename->Identity, rename->Path); }))
+        << "the temporary file was not synced before its rename. " << shown;
+    // A sync that follows another change to the folder is that change's.
+    const std::filesystem::path folder = rename->NewPath.parent_path();
+    const auto next =
+        std::find_if(std::next(rename), calls.end(), [&](const Call& call) { return call.Concerns(folder); });
+    EXPECT_TRUE(next != calls.end() && next->Kind == "fsync" && next->Identity == IdentityOf(folder))
+        << "the folder was not synced after the rename, before it changed again. " << shown;
   }
 }
 

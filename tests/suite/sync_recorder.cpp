@@ -1,6 +1,12 @@
-// Preloaded into a program under test: appends a line to the file $KOTRA_SYNC_LOG for each fsync and
-// fdatasync,
-// "<call> <device>:<inode> <path>", so that a test sees which files reached the disk, and in which order.
+// Preloaded into a program under test: appends a line to the file $KOTRA_SYNC_LOG for each sync of a file and
+// each change to a folder, so that a test sees which files reached the disk, under which names, and in which
+// order:
+//   <call> TAB <device>:<inode> TAB <path> [TAB <new path>]
+// A sync (fsync, fdatasync) names the file that it syncs and the path that the file has at that moment. A
+// change names the file that it concerns: a rename the file that it moved, from where to where; an unlink or
+// remove the file that it took away; an open the file that it created. Only changes that were made are
+// written. Paths are absolute, with the links of their folders resolved, as /proc gives them for an open
+// file.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,41 +14,196 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstdarg>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-using SyncCall = int (*)(int);
+std::string IdentityOf(const struct stat& status) {
+  return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
+}
 
-void Record(const char* call, int descriptor) {
-  const char* log = std::getenv("KOTRA_SYNC_LOG");
-  struct stat status {};
-  if (log == nullptr || fstat(descriptor, &status) != 0) return;
+std::string PathOf(int descriptor) {
   std::array<char, 4096> path{};
   const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
   const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
-  const std::string line = std::string(call) + ' ' + std::to_string(status.st_dev) + ':' +
-                           std::to_string(status.st_ino) + ' ' +
-                           std::string(path.data(), length > 0 ? length : 0) + '\n';
-  const int out = open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  return std::string(path.data(), length > 0 ? length : 0);
+}
+
+// The path that a call means by a name in the folder `folder`: that folder's path resolved, the last name as
+// it stands (a rename or an unlink acts on a link itself, not on what it points to).
+std::string PathOf(int folder, const char* name) {
+  std::string path = name;
+  if (!path.starts_with('/')) {
+    std::array<char, 4096> current{};
+    if (folder != AT_FDCWD)
+      path = PathOf(folder) + '/' + path;
+    else if (getcwd(current.data(), current.size()) != nullptr)
+      path = std::string(current.data()) + '/' + path;
+  }
+  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return path;
+  const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  char* resolved = realpath(parent.c_str(), nullptr);
+  std::string result = resolved != nullptr ? resolved : parent;
+  std::free(resolved);
+  if (!result.ends_with('/')) result += '/';
+  return result + path.substr(slash + 1);
+}
+
+std::string IdentityAt(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 ? IdentityOf(status) : "";
+}
+
+template <typename Function>
+Function Next(const char* call) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, call));
+}
+
+void Append(const char* call, const std::string& identity, const std::string& path,
+            const std::string& newPath = "") {
+  const char* log = std::getenv("KOTRA_SYNC_LOG");
+  if (log == nullptr || identity.empty()) return;
+  const std::string line =
+      std::string(call) + '\t' + identity + '\t' + path + (newPath.empty() ? "" : '\t' + newPath) + '\n';
+  // Past the recorder's own open, which would record the log's creation.
+  const int out =
+      Next<int (*)(const char*, int, ...)>("open")(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (out < 0) return;
+  // In one write, so that the lines of two programs never interleave.
   [[maybe_unused]] const ssize_t written = write(out, line.data(), line.size());
   close(out);
 }
 
-// Records the call once it is made, whatever it gives, and leaves errno as the call set it.
-int Pass(const char* call, int descriptor) {
-  const auto next = reinterpret_cast<SyncCall>(dlsym(RTLD_NEXT, call));
-  const int result = next(descriptor);
+// Each makes the call, records it, and leaves errno as the call set it.
+
+int Sync(const char* call, int descriptor) {
+  const int result = Next<int (*)(int)>(call)(descriptor);
   const int error = errno;
-  Record(call, descriptor);
+  struct stat status {};
+  if (fstat(descriptor, &status) == 0) Append(call, IdentityOf(status), PathOf(descriptor));
   errno = error;
   return result;
 }
 
+template <typename Perform>
+int Rename(const char* call, int oldFolder, const char* oldName, int newFolder, const char* newName,
+           const Perform& perform) {
+  const std::string from = PathOf(oldFolder, oldName);
+  const std::string to = PathOf(newFolder, newName);
+  const int result = perform();
+  const int error = errno;
+  if (result == 0) Append(call, IdentityAt(to), from, to);
+  errno = error;
+  return result;
+}
+
+template <typename Perform>
+int Unlink(const char* call, int folder, const char* name, const Perform& perform) {
+  const std::string path = PathOf(folder, name);
+  const std::string identity = IdentityAt(path);
+  const int result = perform();
+  const int error = errno;
+  if (result == 0) Append(call, identity, path);
+  errno = error;
+  return result;
+}
+
+template <typename Perform>
+int Open(const char* call, int folder, const char* name, int flags, const Perform& perform) {
+  const bool mayCreate = (flags & O_CREAT) != 0;
+  const std::string path = mayCreate ? PathOf(folder, name) : "";
+  const bool existed = mayCreate && !IdentityAt(path).empty();
+  const int result = perform();
+  const int error = errno;
+  struct stat status {};
+  if (mayCreate && !existed && result >= 0 && fstat(result, &status) == 0)
+    Append(call, IdentityOf(status), path);
+  errno = error;
+  return result;
+}
+
+mode_t ModeOf(int flags, va_list& rest) {
+  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+}
+
 }  // namespace
 
-extern "C" int fsync(int descriptor) { return Pass("fsync", descriptor); }
-extern "C" int fdatasync(int descriptor) { return Pass("fdatasync", descriptor); }
+extern "C" {
+
+int fsync(int descriptor) { return Sync("fsync", descriptor); }
+int fdatasync(int descriptor) { return Sync("fdatasync", descriptor); }
+
+int rename(const char* oldName, const char* newName) {
+  return Rename("rename", AT_FDCWD, oldName, AT_FDCWD, newName,
+                [&] { return Next<int (*)(const char*, const char*)>("rename")(oldName, newName); });
+}
+
+int renameat(int oldFolder, const char* oldName, int newFolder, const char* newName) {
+  return Rename("renameat", oldFolder, oldName, newFolder, newName, [&] {
+    return Next<int (*)(int, const char*, int, const char*)>("renameat")(oldFolder, oldName, newFolder,
+                                                                         newName);
+  });
+}
+
+int renameat2(int oldFolder, const char* oldName, int newFolder, const char* newName, unsigned int flags) {
+  return Rename("renameat2", oldFolder, oldName, newFolder, newName, [&] {
+    return Next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(
+        oldFolder, oldName, newFolder, newName, flags);
+  });
+}
+
+int unlink(const char* name) {
+  return Unlink("unlink", AT_FDCWD, name, [&] { return Next<int (*)(const char*)>("unlink")(name); });
+}
+
+int unlinkat(int folder, const char* name, int flags) {
+  return Unlink("unlinkat", folder, name,
+                [&] { return Next<int (*)(int, const char*, int)>("unlinkat")(folder, name, flags); });
+}
+
+int remove(const char* name) {
+  return Unlink("remove", AT_FDCWD, name, [&] { return Next<int (*)(const char*)>("remove")(name); });
+}
+
+int open(const char* name, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = ModeOf(flags, rest);
+  va_end(rest);
+  return Open("open", AT_FDCWD, name, flags,
+              [&] { return Next<int (*)(const char*, int, ...)>("open")(name, flags, mode); });
+}
+
+int open64(const char* name, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = ModeOf(flags, rest);
+  va_end(rest);
+  return Open("open64", AT_FDCWD, name, flags,
+              [&] { return Next<int (*)(const char*, int, ...)>("open64")(name, flags, mode); });
+}
+
+int openat(int folder, const char* name, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = ModeOf(flags, rest);
+  va_end(rest);
+  return Open("openat", folder, name, flags,
+              [&] { return Next<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode); });
+}
+
+int openat64(int folder, const char* name, int flags, ...) {
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = ModeOf(flags, rest);
+  va_end(rest);
+  return Open("openat64", folder, name, flags, [&] {
+    return Next<int (*)(int, const char*, int, ...)>("openat64")(folder, name, flags, mode);
+  });
+}
+
+}  // extern "C"
