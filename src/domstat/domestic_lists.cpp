@@ -40,6 +40,8 @@ HomeCountries FindHomeCountries(const CountryFiles& countries) {
   return home;
 }
 
+// A call without a country is not domestic. The operator sees this: see the manual's list of deliberate
+// behaviour.
 bool IsDomestic(HomeCountries home, int countryNo) {
   return countryNo != NoCountry && (countryNo == home.FinlandNo || countryNo == home.AlandNo);
 }

@@ -266,6 +266,7 @@ void InputDecoder::Decode(bool expired) {
     std::optional<Token> token = ReadToken(pending_, shiftF1Number_, reading_);
     if (!token && !expired) {
       reading_.Unread = 0;
+      // The operator sees this: see the manual's list of deliberate behaviour.
       overlong_ = overlong_ || pending_.size() >= LongestSequence;
       if (overlong_) DropMiddle();
       return;

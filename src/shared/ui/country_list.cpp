@@ -42,6 +42,7 @@ void DrawCountryRows(Ui& ui, const CountryOrder& order, ListCursor cursor) {
 
 }  // namespace
 
+// The operator sees this: see the manual's list of deliberate behaviour.
 std::string ZoneCells(int zone) {
   std::string cells = Format("##", zone);
   return cells.size() == 2 ? cells : "**";
