@@ -73,8 +73,8 @@ TEST_P(CountryRebuild, KeysTypedWhileTheBuilderRunsReachTheMenu) {
 }
 
 // The moments in which the terminal changes its mode around the editor are drawn out, and Ctrl-C is typed all
-// through them: in the normal mode it is a signal, which must reach the editor alone.
-TEST_P(CountryRebuild, CtrlCAroundTheEditorEndsOnlyTheEditor) {
+// through them: in the normal mode it is a signal, which is the editor's alone.
+TEST_P(CountryRebuild, CtrlCTypedAroundTheEditorLeavesTheProgramRunning) {
   TerminalSession run = Start({"LD_PRELOAD=" KOTRA_SLOW_SIGNALS_PRELOAD});
   ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
   run.Press(F1);
