@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/file_change.h"
 #include "shared/log/companion_names.h"
 
 namespace kotra::bank {
@@ -26,17 +27,19 @@ BankFile::BankFile(FileSystem& files, std::string_view name)
 void BankFile::SaveConfig() { files_.Replace(configName_, EncodeConfig(config_)); }
 
 void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted) {
-  // The statistics go onto the disk first and take effect last, so that a full disk changes neither file.
-  Replacement newConfig(files_, configName_);
-  newConfig.Append(EncodeConfig(counted));
-  newConfig.Sync();
+  // The calls and the statistics change as one, so that no result file is ever counted without its calls.
+  std::vector<ChangedFile> changed = {{.Name = configName_}};
+  BankRecords merged;
   if (!added.empty()) {
-    BankRecords merged = MergeRecords(records_, added);
-    file_.Rewrite([&merged](Replacement& bank) { bank.Append(EncodeBank(merged)); }, MergeTempFile);
-    records_ = std::move(merged);
+    merged = MergeRecords(records_, added);
+    changed.push_back({.Name = name_, .TemporaryName = MergeTempFile, .Open = &file_});
   }
+  FileChange change(files_, changed);
+  change.Content(0).Append(EncodeConfig(counted));
+  if (!added.empty()) change.Content(1).Append(EncodeBank(merged));
+  change.Commit();
+  if (!added.empty()) records_ = std::move(merged);
   config_ = counted;
-  newConfig.Commit();
 }
 
 }  // namespace kotra::bank

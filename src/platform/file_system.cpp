@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <list>
 
+#include "platform/file_change.h"
 #include "platform/file_names.h"
 
 namespace kotra {
@@ -93,13 +93,14 @@ std::string FileSystem::ReadOrCreate(std::string_view name) {
 void FileSystem::Replace(std::string_view name, std::string_view content) { ReplaceAll({{name, content}}); }
 
 void FileSystem::ReplaceAll(std::initializer_list<NewContent> contents) {
-  std::list<Replacement> replacements;
-  for (const NewContent& file : contents) {
-    Replacement& replacement = replacements.emplace_back(*this, file.Name, file.TemporaryName);
-    replacement.Append(file.Content);
-    replacement.Sync();
+  std::vector<ChangedFile> changed;
+  for (const NewContent& file : contents)
+    changed.push_back({.Name = file.Name, .TemporaryName = file.TemporaryName});
+  FileChange change(*this, changed);
+  for (std::size_t index = 0; index < contents.size(); ++index) {
+    change.Content(index).Append(std::data(contents)[index].Content);
   }
-  for (Replacement& replacement : replacements) replacement.Commit();
+  change.Commit();
 }
 
 void FileSystem::DeleteFile(std::string_view name) {
@@ -167,36 +168,44 @@ std::string FileSystem::ReadAll(const Descriptor& file, const fs::path& path) {
 
 void FileSystem::SyncFolderOf(const fs::path& path) {
   try {
-    const Descriptor folder = Open(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    // EINVAL comes from file systems that have no way to sync a folder.
-    Perform(FileOperation::Sync, path,
-            [&] { return ErrnoUnless(fsync(folder.Number()) == 0 || errno == EINVAL); });
+    SyncFolderNow(path);
   } catch (const Error& error) {
     lateError_ = error;
   }
 }
 
+void FileSystem::SyncFolderNow(const fs::path& path) {
+  const Descriptor folder = Open(path.parent_path(), O_RDONLY | O_DIRECTORY);
+  // EINVAL comes from file systems that have no way to sync a folder.
+  Perform(FileOperation::Sync, path,
+          [&] { return ErrnoUnless(fsync(folder.Number()) == 0 || errno == EINVAL); });
+}
+
 Replacement::Replacement(FileSystem& files, std::string_view name, std::string_view temporaryName)
-    : files_(files), target_(FollowLinks(files.Locate(name))) {
-  files_.RefuseIfOpen(target_);
-  CreateTemporary(temporaryName);
+    : Replacement(files, OwnFile{files.Locate(name)}, temporaryName, true) {
+  CreateTemporary();
 }
 
 Replacement::Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName)
+    : Replacement(files, target, temporaryName, false) {
+  CreateTemporary();
+}
+
+Replacement::Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName, bool refuseOpen)
     : files_(files), target_(FollowLinks(target.Path)) {
-  CreateTemporary(temporaryName);
-}
-
-Replacement::~Replacement() {
-  if (!committed_) unlink(temporary_.c_str());
-}
-
-void Replacement::CreateTemporary(std::string_view temporaryName) {
+  if (refuseOpen) files_.RefuseIfOpen(target_);
   // Beside the target, because a rename cannot leave its file system.
   temporary_ = target_.parent_path();
   temporary_ /=
       temporaryName.empty() ? '~' + target_.filename().native() + ".$$$" : std::string(temporaryName);
   files_.RefuseIfOpen(temporary_);
+}
+
+Replacement::~Replacement() {
+  if (!committed_ && file_.IsOpen()) unlink(temporary_.c_str());
+}
+
+void Replacement::CreateTemporary() {
   unlink(temporary_.c_str());  // left behind by a killed program
   file_ = files_.Open(temporary_, O_RDWR | O_CREAT | O_EXCL);
 

@@ -54,7 +54,7 @@ class FileSystem {
   std::string ReadOrCreate(std::string_view name);
   // Like a Replacement, this refuses a file that is open as a RecordFile, and so does DeleteFile.
   void Replace(std::string_view name, std::string_view content);
-  // For files that belong together: all are complete on disk before the first takes its name.
+  // For files that belong together: they change as one FileChange.
   void ReplaceAll(std::initializer_list<NewContent> contents);
   // A missing file is no error.
   void DeleteFile(std::string_view name);
@@ -69,6 +69,8 @@ class FileSystem {
  private:
   friend class RecordFile;
   friend class Replacement;
+  friend class FileChange;
+  friend void FinishChanges(FileSystem& files);
 
   // Runs `step`, which gives 0 or an errno value, and throws when it or the fault hook fails.
   void Perform(FileOperation operation, const std::filesystem::path& path, const std::function<int()>& step);
@@ -77,7 +79,10 @@ class FileSystem {
   std::size_t ReadAt(const Descriptor& file, const std::filesystem::path& path, std::int64_t offset,
                      std::span<char> buffer);
   std::string ReadAll(const Descriptor& file, const std::filesystem::path& path);
+  // Syncs the folder that holds `path`: SyncFolderOf keeps a failure as the late error, SyncFolderNow throws
+  // it.
   void SyncFolderOf(const std::filesystem::path& path);
+  void SyncFolderNow(const std::filesystem::path& path);
 
   std::filesystem::path folder_;
   FaultHook faultHook_;
@@ -101,12 +106,15 @@ class Replacement {
 
  private:
   friend class RecordFile;
+  friend class FileChange;
 
   struct OwnFile {
     const std::filesystem::path& Path;
   };
   Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName);
-  void CreateTemporary(std::string_view temporaryName);
+  // Names the temporary file without making it, for a FileChange to make once its journal is on the disk.
+  Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName, bool refuseOpen);
+  void CreateTemporary();
   void Flush();
 
   FileSystem& files_;
@@ -136,6 +144,8 @@ class RecordFile {
   void CopyTo(Replacement& replacement, std::int64_t begin, std::int64_t end) const;
 
  private:
+  friend class FileChange;
+
   FileSystem* files_;
   std::shared_ptr<const std::filesystem::path> path_;
   Descriptor file_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/file_change.h"
 #include "platform/host_launcher.h"
 #include "platform/station_lock.h"
 #include "platform/terminal.h"
@@ -33,11 +34,14 @@ void Run(const HostedProgram& program, std::string_view commandLine) {
   std::optional<StationLock> lock;
   if (program.LocksStation) lock.emplace();
 
+  FileSystem files(".");
+  // Before the first screen, the files that a killed program was changing together are made whole.
+  FinishChanges(files);
+
   HostClock clock;
   NoConsole noConsole;
   std::optional<Terminal> terminal;
   if (attached) terminal.emplace(clock);
-  FileSystem files(".");
   HostLauncher launcher(terminal ? &*terminal : nullptr, lock ? &*lock : nullptr);
   const DeviceSettings devices = DeviceSettingsFromEnvironment();
   Platform platform{terminal ? static_cast<Console&>(*terminal) : noConsole, clock, files, launcher, devices};

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+
+#include "platform/file_change.h"
 #include "rig/errors.h"
 #include "rig/station.h"
 
@@ -83,9 +88,33 @@ TEST_F(Files, AChangeIsSyncedBeforeItTakesTheName) {
     operations.push_back(operation);
     return 0;
   });
+  files.Replace("A", "1");
+  EXPECT_THAT(operations, ElementsAre(Open, Write, Sync, Rename, Open, Sync));
+}
+
+TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesItsName) {
+  using enum FileOperation;
+  station.Write("A", "old");
+  station.Write("B", "old");
+  std::vector<std::pair<FileOperation, std::string>> operations;
+  files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
+    operations.emplace_back(operation, fs::is_directory(path) ? "folder" : path.filename().string());
+    return 0;
+  });
   files.ReplaceAll({{"A", "1"}, {"B", "2"}});
-  EXPECT_THAT(operations,
-              ElementsAre(Open, Write, Sync, Open, Write, Sync, Rename, Open, Sync, Rename, Open, Sync));
+  using Step = std::pair<FileOperation, std::string>;
+  EXPECT_THAT(
+      operations,
+      ElementsAre(Step{Open, "~A.CHANGE"}, Step{Write, "~A.CHANGE"}, Step{Sync, "~A.CHANGE"},
+                  Step{Open, "folder"}, Step{Sync, "~A.CHANGE"},  // the journal is on the disk
+                  Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
+                  Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
+                  Step{Rename, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "~A.COMMIT"},  // committed
+                  Step{Rename, "~A.OLD"}, Step{Rename, "A"}, Step{Rename, "~B.OLD"}, Step{Rename, "B"},
+                  Step{Open, "folder"}, Step{Sync, "folder"},  // every file is new
+                  Step{Delete, "~A.OLD"}, Step{Delete, "~B.OLD"}, Step{Delete, "~A.COMMIT"},
+                  Step{Open, "folder"}, Step{Sync, "folder"}));
+  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "1"}, {"B", "2"}}));
 }
 
 TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
@@ -109,6 +138,117 @@ TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
       EXPECT_EQ(file.Size(), station.Read("F").size());
     }
   }
+}
+
+// Three files change together, two of them there before; a change is whole when all are old or all new.
+class FilesThatChangeTogether : public Files {
+ protected:
+  FilesThatChangeTogether() { StartAfresh(); }
+
+  void StartAfresh() const {
+    for (const auto& [name, content] : station.Contents()) station.Remove(name);
+    station.Write("A", "old A");
+    station.Write("B", "old B");
+  }
+
+  void Change() { files.ReplaceAll({{"A", "new A"}, {"B", "new B"}, {"C", "new C", "C.TMP"}}); }
+
+  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}};
+  const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
+};
+
+TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesTheNextProgramAllOldOrAllNew) {
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("killed at operation " + std::to_string(n));
+    StartAfresh();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int operations = 0;
+      files.SetFaultHook([&](FileOperation, const fs::path&) {
+        if (++operations == n) raise(SIGKILL);
+        return 0;
+      });
+      Change();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    FinishChanges(files);
+    EXPECT_THAT(station.Contents(), testing::AnyOf(old, changed));
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(station.Contents(), changed);
+      break;
+    }
+  }
+}
+
+TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
+  for (int n = 1; n == 1 || station.HasFailed(); ++n) {
+    SCOPED_TRACE("operation " + std::to_string(n) + " fails");
+    station.FailOperation(0);
+    StartAfresh();
+    station.FailOperation(n);
+    const bool threw = ErrorOf([&] { Change(); }) == ErrorNumber::DeviceIo;
+    const bool late = files.TakeLateError().has_value();
+    EXPECT_EQ(threw || late, station.HasFailed());
+    // Once every file is new, only tidying up is left, and a failure there is told too; the next program
+    // removes what it left.
+    if (late) FinishChanges(files);
+    EXPECT_EQ(station.Contents(), threw ? old : changed);
+  }
+}
+
+TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
+  int paused[2];
+  int resume[2];
+  ASSERT_EQ(pipe(paused), 0);
+  ASSERT_EQ(pipe(resume), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
+      if (operation == FileOperation::Rename && path.filename() == "B") {
+        char go = 0;
+        (void)!write(paused[1], "p", 1);
+        (void)!read(resume[0], &go, 1);
+      }
+      return 0;
+    });
+    Change();
+    _exit(0);
+  }
+  close(paused[1]);  // so that a child that never pauses ends the read
+  close(resume[0]);
+  char got = 0;
+  ASSERT_EQ(read(paused[0], &got, 1), 1);
+  // Halfway through: A is new, B not yet. Another program starting now must not finish it.
+  const std::map<std::string, std::string> halfway = station.Contents();
+  FinishChanges(files);
+  EXPECT_EQ(station.Contents(), halfway);
+  EXPECT_EQ(station.Read("A"), "new A");
+  EXPECT_EQ(station.Read("B"), "");
+
+  ASSERT_EQ(write(resume[1], "g", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(station.Contents(), changed);
+  close(paused[0]);
+  close(resume[1]);
+}
+
+TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNothingElse) {
+  // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
+  station.Write("~A.CHANGE", "KOTRA change\nA\nC.TMP\n");
+  station.Write("C.TMP", "the operator's own");
+  station.Write("~X.COMMIT", "not a journal");
+  station.Write("~NOTES.TXT", "the operator's own");
+  FinishChanges(files);
+  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "old A"},
+                                                                    {"B", "old B"},
+                                                                    {"C.TMP", "the operator's own"},
+                                                                    {"~NOTES.TXT", "the operator's own"}}));
 }
 
 }  // namespace

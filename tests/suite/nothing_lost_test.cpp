@@ -1,11 +1,14 @@
-// Fails the n-th file operation of every action that changes a log or a bank, for every n.
+// Fails the n-th file operation of every action that changes a log or a bank, for every n, and looks at what
+// a kill at each operation would leave to the next program.
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "bank/program.h"
 #include "foreign_files.h"
 #include "logger/program.h"
+#include "platform/file_change.h"
 #include "qslmanager/program.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
@@ -34,6 +37,9 @@ struct Action {
   std::vector<Input> Approach;  // from the main menu
   Key Trigger;
   std::string Outcome;  // as Summary gives it
+  // The files that change together, the first of them summed up; the program's own file when none are named.
+  std::vector<std::string> Changed = {};
+  std::map<std::string, std::string> Given = {};  // further files that each run starts with
 };
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.Name; }
@@ -81,7 +87,16 @@ const std::vector<Action> Actions = {
     {"ManagerQslWindow", Manager, {Down, Enter, Home, Enter}, B, "QA1A:3 QB2B:0 QB2B:3"},
     {"ManagerLabelBatch", Manager, {Down, Enter, F3}, B, "QA1A:1 QB2B:1 QB2B:3"},
 
-    {"BankAdd", Bank, {F2}, Enter, "QA1A QB9X"},
+    {"Split", Tools, {Enter, F1}, CharacterKey('q'), "QA1A:1", {"SPLIT1.LOG", "SPLIT2.LOG"}},
+    {"DxccStatistic",
+     Tools,
+     {Enter, F1},
+     CharacterKey('r'),
+     "QB2B:3",
+     {"DXCCMIX.LOG", "DXCCALL.LOG", "DXCCMIX.TXT", "KOTDXCC.DAT"},
+     {{"KOTDXCC.DAT", std::string(30, '\0')}}},
+
+    {"BankAdd", Bank, {F2}, Enter, "QA1A QB9X", {"BANK.BNK", "BANK.CFG"}},
     {"BankDelete", Bank, {}, F4, ""},
 };
 
@@ -89,9 +104,35 @@ class NothingIsLost : public testing::TestWithParam<Action> {
  protected:
   NothingIsLost() { station.AddShippedData(); }
 
-  std::string Content() const { return station.Read(action.In.File); }
+  std::vector<std::string> Changed() const {
+    return action.Changed.empty() ? std::vector{action.In.File} : action.Changed;
+  }
 
-  std::string Summary(std::string_view content) const {
+  // The changed files, as found in `folder`; a missing one reads as empty.
+  std::string ContentIn(const std::filesystem::path& folder) const {
+    std::string content;
+    for (const std::string& name : Changed()) {
+      std::ifstream file(folder / name, std::ios::binary);
+      content += name + '=' + std::string(std::istreambuf_iterator<char>(file), {}) + '\n';
+    }
+    return content;
+  }
+  std::string Content() const { return ContentIn(station.Folder); }
+
+  // What the next program to start would find, should this one be killed now: for a change of several files,
+  // a copy of the folder, where the change under way has been made whole, with nothing left of it.
+  std::string ContentAfterKill() const {
+    if (action.Changed.empty()) return Content();
+    Station next;
+    for (const auto& [name, content] : station.Contents()) next.Write(name, content);
+    FinishChanges(next.Files);
+    for (const auto& [name, content] : next.Contents()) EXPECT_FALSE(name.starts_with('~')) << name;
+    return ContentIn(next.Folder);
+  }
+
+  std::string Summary() const {
+    const std::string file = station.Read(Changed().front());
+    std::string_view content = file;
     const bool isBank = &action.In == &Bank;
     std::string summary;
     for (const std::size_t size = isBank ? 24 : 78; !content.empty(); content.remove_prefix(size)) {
@@ -111,6 +152,8 @@ class NothingIsLost : public testing::TestWithParam<Action> {
     run.reset();
     station.Files.SetFaultHook({});
     for (const char* name : {"MY.IND", "KOTDXCC.DAT", "BANK.CFG"}) station.Remove(name);
+    for (const std::string& name : action.Changed) station.Remove(name);
+    for (const auto& [name, content] : action.Given) station.Write(name, content);
     station.AddCountries(CountryLine("Anywhere", "Q"));
     AddForeignFiles(station);
     station.Write("IN.LOG", LogOfCalls({"QA1A", "QB9X"}));
@@ -137,7 +180,7 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
   Approach();
   run->Press(action.Trigger);
   const std::string after = Content();
-  ASSERT_EQ(Summary(after), action.Outcome);
+  ASSERT_EQ(Summary(), action.Outcome);
 
   for (int n = 1;; ++n) {
     SCOPED_TRACE("operation " + std::to_string(n));
@@ -145,17 +188,24 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     Approach();
     int operations = 0;
     station.Files.SetFaultHook([&](FileOperation, const std::filesystem::path&) {
-      EXPECT_THAT(Content(), testing::AnyOf(before, after)) << "a kill at this moment would leave it so";
+      EXPECT_THAT(ContentAfterKill(), testing::AnyOf(before, after))
+          << "a kill at this moment would leave it so";
       return ++operations == n ? EIO : 0;
     });
     run->Press(action.Trigger);
     station.Files.SetFaultHook({});
     if (operations < n) break;
 
-    if (run->Shows("Press...")) run->Press(Space);  // a folder that would not sync is reported last
+    // A failure once the change is made (a folder that would not sync, say) is told when the tool's last
+    // window has taken its key.
+    if (!run->Shows("Device I/O Error")) run->Press(Space);
     ASSERT_TRUE(run->Shows("Device I/O Error")) << run->Text();
+    // A failure before the change is made leaves every old file; one after it can leave only what the next
+    // program removes.
     ASSERT_THAT(Content(), testing::AnyOf(before, after));
-    for (const auto& [name, content] : station.Contents()) EXPECT_FALSE(name.starts_with('~')) << name;
+    if (!action.Changed.empty()) {
+      ASSERT_EQ(ContentAfterKill(), Content());
+    }
 
     // The program goes on, and knows what is on the disk: a second try gives what the first should have.
     GoToMainMenu();
