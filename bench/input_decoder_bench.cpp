@@ -16,7 +16,7 @@ std::string Repeated(std::string_view start, char filler, std::size_t size) {
 }
 
 std::string UnfinishedSequence(std::size_t size) { return Repeated("\x1b[", '1', size); }
-std::string UnfinishedString(std::size_t size) { return Repeated("\x1b]", 'a', size); }
+std::string UnfinishedAltSequence(std::size_t size) { return Repeated("\x1b\x1b[", '1', size); }
 std::string Letters(std::size_t size) { return Repeated("", 'a', size); }
 
 std::string RandomBytes(std::size_t size) {
@@ -50,7 +50,7 @@ void DecodePaste(benchmark::State& state, std::string (*paste)(std::size_t)) {
     std::string (*Paste)(std::size_t);
   } pastes[] = {
       {"UnfinishedSequence", UnfinishedSequence},
-      {"UnfinishedString", UnfinishedString},
+      {"UnfinishedAltSequence", UnfinishedAltSequence},
       {"RandomBytes", RandomBytes},
       {"Letters", Letters},
   };

@@ -183,12 +183,6 @@ std::optional<Token> ReadSequence(std::string_view bytes, int modifiers, int shi
   return std::nullopt;
 }
 
-// A reply string of the terminal, ended by BEL or ESC backslash.
-std::optional<Token> ReadString(std::string_view bytes) {
-  if (bytes.ends_with('\a') || bytes.ends_with("\x1b\\")) return Token{bytes.size(), std::nullopt};
-  return std::nullopt;
-}
-
 std::optional<Token> ReadCharacter(std::string_view bytes) {
   const std::size_t length = Utf8Length(bytes[0]);
   for (std::size_t i = 1; i < length; ++i) {
@@ -217,7 +211,6 @@ std::optional<Token> ReadToken(std::string_view bytes, int shiftF1Number, Sequen
   if (bytes.size() < 2) return std::nullopt;
   const char second = bytes[1];
   if (StartsSequence(second)) return ReadSequence(bytes, Plain, shiftF1Number, reading);
-  if (second == ']' || second == 'P' || second == '_') return ReadString(bytes);
   if (second == Escape) {
     if (bytes.size() < 3) return std::nullopt;
     if (StartsSequence(bytes[2])) {
@@ -225,6 +218,8 @@ std::optional<Token> ReadToken(std::string_view bytes, int shiftF1Number, Sequen
     }
   }
   if (second >= '\0' && second < ' ') return Token{1, Key::Esc};  // Esc, and quickly another key
+  // Every other byte after ESC is an Alt key, ESC P, ESC ] and ESC _ too: the programs ask the terminal for
+  // nothing, so no reply is ever due, and keys typed after one of those must not be taken for part of it.
   std::optional<Token> token = AfterEscapePrefix(ReadCharacter(bytes.substr(1)));
   if (token) token->Meaning = AltCharacter(second);
   return token;
@@ -279,10 +274,10 @@ void InputDecoder::Decode(bool expired) {
   }
 }
 
-// Where an unfinished sequence or string ends, the readers tell by its kind, what `reading_` holds, and its
-// last byte, which may be the ESC of ESC backslash. Nothing else of it need be kept.
+// Where an unfinished sequence ends, the readers tell by its kind and what `reading_` holds, from the bytes
+// still to come. Nothing else of it need be kept.
 void InputDecoder::DropMiddle() {
-  if (pending_.size() > KindLength + 1) pending_.erase(KindLength, pending_.size() - KindLength - 1);
+  if (pending_.size() > KindLength) pending_.resize(KindLength);
 }
 
 }  // namespace kotra

@@ -20,8 +20,7 @@ struct SequenceReading {
 
 class InputDecoder {
  public:
-  // Longer than anything a terminal sends: keys and SGR mouse reports stay under 20 bytes, and replies
-  // (device attributes, colours, version, capabilities) within a few hundred. A sequence or reply still
+  // Longer than anything a terminal sends: keys and SGR mouse reports stay under 20 bytes. A sequence still
   // unfinished at this length is one unknown key: the rest of it, up to its end, is swallowed unkept.
   static constexpr std::size_t LongestSequence = 1024;
 

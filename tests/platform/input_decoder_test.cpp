@@ -57,7 +57,14 @@ TEST(InputDecoder, KnowsTheBytesOfEachTerminal) {
        {Click{{7, 34}, MouseButton::Left}, Click{{25, 1}, MouseButton::Right}}},
       // What is not known is swallowed whole.
       {"\x1b[23~\x1b[200~\x1b[?62;1c\x1b[12;40R\x1b[I\x1b[M !!\x1b[99999999999~x", {x}},
-      {"\x1b]11;rgb:00/00/00\a\x1bP>|tmux\x1b\\\x1b.\x1bäx", {x}},
+      {"\x1b.\x1bäx", {x}},
+      // No reply is ever asked for, so these are Alt keys too, and what is typed after them counts.
+      {"\x1bP\x1bpoh2\r",
+       {Key{0x1900}, Key{0x1900}, CharacterKey('o'), CharacterKey('h'), CharacterKey('2'), Key::Enter}},
+      {"\x1b]11;x\r", {CharacterKey('1'), CharacterKey('1'), CharacterKey(';'), x, Key::Enter}},
+      {"\x1b_x\x1b\\x", {x, x}},
+      // The ; of the click does not stay noted for the next sequence, whose $ ends it.
+      {"\x1b[<0;34;7M\x1b[3$x", {Click{{7, 34}, MouseButton::Left}, Key::Del, x}, "rxvt-unicode"},
       {"\x1b[1;\r", {Key::Enter}},
   };
   for (const auto& [bytes, events, term] : cases) {
@@ -82,10 +89,6 @@ TEST(InputDecoder, DropsWhatIsTooLongForATerminalWholeAndDecodesWhatFollows) {
       {"\x1b\x1b[", '1', "Ax", {x}},
       {"\x1bO", '2', "Px", {x}},
       {"\x1b[", '1', "", {}},  // never ended
-      {"\x1b]", 'a', "\ax", {x}},
-      {"\x1bP", '\x1b', "\\x", {x}},
-      {"\x1b_", 'a', "\x1b\\x", {x}},
-      {"\x1b]", 'a', "", {}},
       {"", '\x80', "x", {x}},  // continuations without a lead
       {"", '\xe2', "x", {x}},  // leads without continuations
   };
@@ -105,12 +108,6 @@ TEST(InputDecoder, DecodesSequencesUpToTheLongestThatATerminalSends) {
   EXPECT_EQ(Decode(padded(InputDecoder::LongestSequence) + "x", "xterm"),
             (std::vector<Event>{Key::CtrlLeft, x}));
   EXPECT_EQ(Decode(padded(InputDecoder::LongestSequence + 1) + "x", "xterm"), (std::vector<Event>{x}));
-  // Whichever of its bytes the longest falls on, a reply ends at its ESC backslash.
-  for (std::size_t length = InputDecoder::LongestSequence - 2; length <= InputDecoder::LongestSequence + 2;
-       ++length) {
-    EXPECT_EQ(Decode("\x1bP" + std::string(length - 4, 'a') + "\x1b\\x", "xterm"), (std::vector<Event>{x}))
-        << length;
-  }
 }
 
 TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
@@ -125,7 +122,7 @@ TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
 }
 
 TEST(InputDecoder, AnOverlongSequenceGetsTheTimeOfASplitOneAndThenGoes) {
-  for (const std::string_view start : {"\x1b[", "\x1b]"}) {
+  for (const std::string_view start : {"\x1b[", "\x1b\x1b["}) {
     InputDecoder decoder("xterm");
     for (const char byte : std::string(start) + std::string(10 * InputDecoder::LongestSequence, '1')) {
       decoder.Feed(byte);
