@@ -14,8 +14,10 @@ foreach(document IN LISTS documents)
   file(READ ${document} text)
   get_filename_component(folder ${document} DIRECTORY)
   string(REGEX MATCHALL "\\]\\([^)]+\\)" links "${text}")
+  # Without their "]": a list takes a ";" behind a "]" as text, and all the links would be one element.
+  string(REPLACE "](" "(" links "${links}")
   foreach(link IN LISTS links)
-    string(REGEX REPLACE "^\\]\\(([^)#]*).*$" "\\1" target "${link}")
+    string(REGEX REPLACE "^\\(([^)#]*).*$" "\\1" target "${link}")
     if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
       continue()  # a place in the same document, or a web address
     endif()

@@ -150,12 +150,15 @@ TEST_F(EntryForm, AQsoThatCannotBeWrittenStaysInTheFormButAFailedMarkCostsNothin
   FailOn(FileOperation::Sync, "KOTMAIN.LOG");
   EXPECT_TRUE(Store("QA1A").Shows("  Device I/O Error !"));
   EXPECT_EQ(run.Wait(3s).TextAt(18, 20, 4), "QA1A");
+  EXPECT_EQ(run.TextAt(4, 33, 13), "QSO #       1");
   EXPECT_EQ(StoredLog(), "");
 
+  // The same message, but the form shows that the QSO is stored.
   FailOn(FileOperation::Write, "KOTDXCC.DAT");
   EXPECT_TRUE(run.Press(Key::Enter).Shows("  Device I/O Error !"));
   EXPECT_EQ(StoredLog(), Record(Now({"QA1A"})));
   EXPECT_EQ(run.Wait(3s).TextAt(18, 20, 4), "    ");
+  EXPECT_EQ(run.TextAt(4, 33, 13), "QSO #       2");
 }
 
 TEST_F(EntryForm, AFullLogTakesNothingAndLosesNothing) {

@@ -112,8 +112,10 @@ TEST(DocumentedImports, GiveTheQsosThatTheDocumentShows) {
   } examples[] = {
       {.File = "HAM.ASC", .Format = HamAsciiFormat, .ContestDate = "931030"},
       {.File = "TAVO.RES", .Format = ResultFormat},
+      {.File = "MODES.RES", .Format = ResultFormat},
       {.File = "NILO.TXT", .Format = ContestTextFormat},
       {.File = "MERKAS.DBF", .Format = DbaseFormat, .Content = BytesOfDump},
+      {.File = "MERKAS1A.DBF", .Format = DbaseFormat, .Content = BytesOfDump},
       {.File = "VARSO.TXT", .Format = LokiLokiFormat},
       {.File = "TEST.TES", .Format = VhfTestFormat, .Content = RecordsOf80, .Year = 1993},
   };
