@@ -46,7 +46,16 @@ const Key Y = CharacterKey('y');
 
 // Every log starts as QA1A, QB2B, QB2B on its first page, the bank as QA1A.
 const std::vector<Change> Changes = {
-    {"StoreQso", "kotra", "MY.LOG", "M E N U", {Enter, "qc3c"}, "QC3C", Enter, 0, "QSO #       5", Way::Written},
+    {"StoreQso",
+     "kotra",
+     "MY.LOG",
+     "M E N U",
+     {Enter, "qc3c"},
+     "QC3C",
+     Enter,
+     0,
+     "QSO #       5",
+     Way::Written},
     {"InsertQso",
      "kotra",
      "MY.LOG",
@@ -156,8 +165,11 @@ std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
   std::vector<std::string> unsynced;
   for (auto call = calls.begin(); call != calls.end(); ++call) {
     if (!call->IsWrite() && !call->IsCreation()) continue;
-    const auto later = [&](const auto& matches) { return std::any_of(std::next(call), calls.end(), matches); };
-    if (later([&](const Call& other) { return other.IsRemoval() && other.Identity == call->Identity; })) continue;
+    const auto later = [&](const auto& matches) {
+      return std::any_of(std::next(call), calls.end(), matches);
+    };
+    if (later([&](const Call& other) { return other.IsRemoval() && other.Identity == call->Identity; }))
+      continue;
     if (call->IsWrite()) {
       if (!later([&](const Call& other) { return other.IsSync() && other.Identity == call->Identity; }))
         unsynced.push_back(call->Kind + " to " + call->Path.string());
@@ -190,10 +202,8 @@ class SyncCalls : public testing::TestWithParam<Change> {
   TerminalSession& Approach(const std::vector<std::string>& environment = {}) {
     std::vector<std::string> settings = {"LD_PRELOAD=" KOTRA_SYNC_PRELOAD, "KOTRA_SYNC_LOG=" + log.string()};
     settings.insert(settings.end(), environment.begin(), environment.end());
-    TerminalSession& run =
-        session.emplace(station, Launch{.Program = change.Program,
-                                                         .Words = {change.Opened},
-                                                         .Environment = settings});
+    TerminalSession& run = session.emplace(
+        station, Launch{.Program = change.Program, .Words = {change.Opened}, .Environment = settings});
     EXPECT_TRUE(run.WaitFor(change.Ready)) << run.Text() << run.ErrorOutput();
     for (const Input& input : change.Approach) {
       const Key* key = std::get_if<Key>(&input);
@@ -232,7 +242,8 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
   const std::string file = IdentityOf(target);
   if (change.How == Way::Created) {
     ASSERT_TRUE(std::ranges::any_of(
-        calls, [&](const Call& call) { return call.IsCreation() && call.Identity == file && call.Path == target; }))
+        calls,
+        [&](const Call& call) { return call.IsCreation() && call.Identity == file && call.Path == target; }))
         << change.File << " was not created. " << shown;
   } else {
     ASSERT_TRUE(
@@ -296,7 +307,8 @@ TEST_P(FailedSync, IsNoSync) {
   EXPECT_EQ(station.Read(change.File), old);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, FailedSync, testing::Values(Changes.front()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Each, FailedSync, testing::Values(Changes.front()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kotra

@@ -109,7 +109,8 @@ auto Write(const char* call, int descriptor, const Perform& perform, bool trunca
   const auto result = perform();
   const int error = errno;
   struct stat status {};
-  if ((truncates ? result == 0 : result > 0) && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 0)
+  if ((truncates ? result == 0 : result > 0) && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_nlink > 0)
     Append(call, IdentityOf(status), PathOf(descriptor));
   errno = error;
   return result;
@@ -164,9 +165,8 @@ int fsync(int descriptor) { return Sync("fsync", descriptor); }
 int fdatasync(int descriptor) { return Sync("fdatasync", descriptor); }
 
 ssize_t write(int descriptor, const void* bytes, size_t size) {
-  return Write("write", descriptor, [&] {
-    return Next<ssize_t (*)(int, const void*, size_t)>("write")(descriptor, bytes, size);
-  });
+  return Write("write", descriptor,
+               [&] { return Next<ssize_t (*)(int, const void*, size_t)>("write")(descriptor, bytes, size); });
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
@@ -189,25 +189,28 @@ ssize_t writev(int descriptor, const struct iovec* pieces, int count) {
 
 ssize_t pwritev(int descriptor, const struct iovec* pieces, int count, off_t offset) {
   return Write("pwritev", descriptor, [&] {
-    return Next<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev")(descriptor, pieces, count, offset);
+    return Next<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev")(descriptor, pieces, count,
+                                                                              offset);
   });
 }
 
 ssize_t pwritev2(int descriptor, const struct iovec* pieces, int count, off_t offset, int flags) {
   return Write("pwritev2", descriptor, [&] {
     return Next<ssize_t (*)(int, const struct iovec*, int, off_t, int)>("pwritev2")(descriptor, pieces, count,
-                                                                                   offset, flags);
+                                                                                    offset, flags);
   });
 }
 
 int ftruncate(int descriptor, off_t size) {
-  return Write("ftruncate", descriptor,
-               [&] { return Next<int (*)(int, off_t)>("ftruncate")(descriptor, size); }, true);
+  return Write(
+      "ftruncate", descriptor, [&] { return Next<int (*)(int, off_t)>("ftruncate")(descriptor, size); },
+      true);
 }
 
 int ftruncate64(int descriptor, off64_t size) {
-  return Write("ftruncate64", descriptor,
-               [&] { return Next<int (*)(int, off64_t)>("ftruncate64")(descriptor, size); }, true);
+  return Write(
+      "ftruncate64", descriptor, [&] { return Next<int (*)(int, off64_t)>("ftruncate64")(descriptor, size); },
+      true);
 }
 
 int rename(const char* oldName, const char* newName) {

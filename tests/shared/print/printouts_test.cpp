@@ -137,7 +137,9 @@ TEST_F(Printouts, EachPrintoutPutsTheSentReportBeforeTheReceivedOne) {
        [&](Printout& out, LogFile& qsos) { PrintSearchHits(out, Reports, InRecordOrder(qsos), "QD", false); },
        " 1 9312QD1ABC   579 339\r\n"},
       {"report",
-       [&](Printout& out, LogFile& qsos) { PrintQslReport(out, Reports, InRecordOrder(qsos), QslReport::Open); },
+       [&](Printout& out, LogFile& qsos) {
+         PrintQslReport(out, Reports, InRecordOrder(qsos), QslReport::Open);
+       },
        "930815 1200 QD1ABC       579 339  14 MHz SSB  \r\n"},
       {"labels",
        [&](Printout& out, LogFile& qsos) {
