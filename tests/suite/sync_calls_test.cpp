@@ -1,5 +1,6 @@
 // Each change to a log or a bank reaches the disk at the system call before the next key is read: the real
-// programs run with a preloaded recorder of their syncs and of the changes that they make to folders.
+// programs run with a preloaded recorder of their writes, their syncs and the changes that they make to
+// folders.
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,13 @@ using enum Key;
 
 using Input = std::variant<Key, std::string_view>;
 
+// How the key changes the file.
+enum class Way {
+  Written,   // in place
+  Replaced,  // written under a temporary name and renamed over the file, so that its folder is synced too
+  Created,   // made empty, so that only its folder is synced
+};
+
 struct Change {
   std::string Name;
   std::string Program;
@@ -28,8 +36,8 @@ struct Change {
   Key Trigger;
   int DoneRow;  // where the program shows the change once made, or 0 for anywhere
   std::string Done;
-  // Written under a temporary name and renamed over the file, so that its folder is synced too.
-  bool Replaced;
+  Way How;
+  std::string Opened = File;  // the file that the program is started on
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.Name; }
@@ -38,7 +46,16 @@ const Key Y = CharacterKey('y');
 
 // Every log starts as QA1A, QB2B, QB2B on its first page, the bank as QA1A.
 const std::vector<Change> Changes = {
-    {"StoreQso", "kotra", "MY.LOG", "M E N U", {Enter, "qc3c"}, "QC3C", Enter, 0, "QSO #       5", false},
+    {"StoreQso",
+     "kotra",
+     "MY.LOG",
+     "M E N U",
+     {Enter, "qc3c"},
+     "QC3C",
+     Enter,
+     0,
+     "QSO #       5",
+     Way::Written},
     {"InsertQso",
      "kotra",
      "MY.LOG",
@@ -48,7 +65,7 @@ const std::vector<Change> Changes = {
      Enter,
      3,
      "QC3C",
-     true},
+     Way::Replaced},
     {"DeleteQso",
      "kotra",
      "MY.LOG",
@@ -58,7 +75,7 @@ const std::vector<Change> Changes = {
      Y,
      3,
      "QB2B",
-     true},
+     Way::Replaced},
     {"ImportResult",
      "kottools",
      "MY.LOG",
@@ -68,7 +85,7 @@ const std::vector<Change> Changes = {
      Enter,
      0,
      "QB9X",
-     true},
+     Way::Replaced},
     {"MergeIntoBank",
      "vaultix",
      "BANK.BNK",
@@ -78,7 +95,18 @@ const std::vector<Change> Changes = {
      Enter,
      0,
      "Calls       2",
-     true},
+     Way::Replaced},
+    {"AddMissingLog",
+     "kottools",
+     "NEW.LOG",
+     "M E N U",
+     {Enter, F1, "anew", Enter},
+     "Check Dupes",
+     Enter,
+     15,
+     "[ F1 ]",
+     Way::Created,
+     "MY.LOG"},
 };
 
 // "dev:inode" of a file, as the recorder writes it.
@@ -88,21 +116,25 @@ std::string IdentityOf(const std::filesystem::path& path) {
   return std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
 }
 
-// A line of the recorder: a sync of the file Identity at Path, or a change that moved it from Path to
-// NewPath, took it away or created it.
+// A line of the recorder: a write to or a sync of the file Identity at Path, or a change that moved it from
+// Path to NewPath, took it away or created it.
 struct Call {
   std::string Kind;
   std::string Identity;
   std::filesystem::path Path;
   std::filesystem::path NewPath;
 
+  bool IsWrite() const { return Kind.find("write") != std::string::npos || Kind.starts_with("ftruncate"); }
   bool IsSync() const { return Kind == "fsync" || Kind == "fdatasync"; }
   bool IsRename() const { return Kind.starts_with("rename"); }
+  bool IsRemoval() const { return Kind.starts_with("unlink") || Kind == "remove"; }
+  bool IsCreation() const { return Kind.starts_with("open"); }
   bool Syncs(const std::string& file, const std::filesystem::path& at) const {
     return IsSync() && Identity == file && Path == at;
   }
   // Whether it syncs or changes the folder.
   bool Concerns(const std::filesystem::path& folder) const {
+    if (IsWrite()) return false;
     return IsSync() ? Path == folder : Path.parent_path() == folder || NewPath.parent_path() == folder;
   }
 };
@@ -127,6 +159,29 @@ std::vector<Call> CallsIn(const std::filesystem::path& log, std::uintmax_t from)
   return calls;
 }
 
+// What of the calls has not reached the disk by their end: a write that no sync of its file follows, and a
+// file created in a folder that no sync of the folder follows. A file that is taken away later needs neither.
+std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
+  std::vector<std::string> unsynced;
+  for (auto call = calls.begin(); call != calls.end(); ++call) {
+    if (!call->IsWrite() && !call->IsCreation()) continue;
+    const auto later = [&](const auto& matches) {
+      return std::any_of(std::next(call), calls.end(), matches);
+    };
+    if (later([&](const Call& other) { return other.IsRemoval() && other.Identity == call->Identity; }))
+      continue;
+    if (call->IsWrite()) {
+      if (!later([&](const Call& other) { return other.IsSync() && other.Identity == call->Identity; }))
+        unsynced.push_back(call->Kind + " to " + call->Path.string());
+    } else {
+      const std::filesystem::path folder = call->Path.parent_path();
+      if (!later([&](const Call& other) { return other.Syncs(IdentityOf(folder), folder); }))
+        unsynced.push_back("creation of " + call->Path.string());
+    }
+  }
+  return unsynced;
+}
+
 std::uintmax_t SizeOf(const std::filesystem::path& file) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
@@ -143,22 +198,34 @@ class SyncCalls : public testing::TestWithParam<Change> {
     station.Write("BANK.BNK", Fit("QA1A", 12) + std::string(12, '\1'));
   }
 
+  // Starts the program on the change's file and presses the keys up to its trigger.
+  TerminalSession& Approach(const std::vector<std::string>& environment = {}) {
+    std::vector<std::string> settings = {"LD_PRELOAD=" KOTRA_SYNC_PRELOAD, "KOTRA_SYNC_LOG=" + log.string()};
+    settings.insert(settings.end(), environment.begin(), environment.end());
+    TerminalSession& run = session.emplace(
+        station, Launch{.Program = change.Program, .Words = {change.Opened}, .Environment = settings});
+    EXPECT_TRUE(run.WaitFor(change.Ready)) << run.Text() << run.ErrorOutput();
+    for (const Input& input : change.Approach) {
+      const Key* key = std::get_if<Key>(&input);
+      key != nullptr ? run.Press(*key) : run.Type(std::get<std::string_view>(input));
+    }
+    EXPECT_TRUE(run.WaitFor(change.Armed)) << run.Text();
+    return run;
+  }
+
+  std::string Shown(std::uintmax_t from) const {
+    return "The calls from the trigger on:\n" + station.Read(log.filename()).substr(from);
+  }
+
   const Change& change = GetParam();
   Station station;
   const std::filesystem::path log = station.Folder / "syncs.txt";
+  std::optional<TerminalSession> session;
 };
 
 TEST_P(SyncCalls, BeforeTheNextKey) {
-  TerminalSession run(station,
-                      {.Program = change.Program,
-                       .Words = {change.File},
-                       .Environment = {"LD_PRELOAD=" KOTRA_SYNC_PRELOAD, "KOTRA_SYNC_LOG=" + log.string()}});
-  ASSERT_TRUE(run.WaitFor(change.Ready)) << run.Text() << run.ErrorOutput();
-  for (const Input& input : change.Approach) {
-    const Key* key = std::get_if<Key>(&input);
-    key != nullptr ? run.Press(*key) : run.Type(std::get<std::string_view>(input));
-  }
-  ASSERT_TRUE(run.WaitFor(change.Armed)) << run.Text();
+  TerminalSession& run = Approach();
+  ASSERT_FALSE(HasFailure());
   // Only the calls made from the trigger on count, whatever the keys before it did.
   const std::uintmax_t before = SizeOf(log);
   run.Press(change.Trigger);
@@ -170,23 +237,33 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
   })) << run.Text();
 
   const std::vector<Call> calls = CallsIn(log, before);
-  const std::string shown = "The calls from the trigger on:\n" + station.Read(log.filename()).substr(before);
+  const std::string shown = Shown(before);
   const std::filesystem::path target = std::filesystem::canonical(station.Folder) / change.File;
   const std::string file = IdentityOf(target);
-  ASSERT_TRUE(
-      std::ranges::any_of(calls, [&](const Call& call) { return call.IsSync() && call.Identity == file; }))
-      << change.File << " was not synced. " << shown;
-  if (change.Replaced) {
+  if (change.How == Way::Created) {
+    ASSERT_TRUE(std::ranges::any_of(
+        calls,
+        [&](const Call& call) { return call.IsCreation() && call.Identity == file && call.Path == target; }))
+        << change.File << " was not created. " << shown;
+  } else {
+    ASSERT_TRUE(
+        std::ranges::any_of(calls, [&](const Call& call) { return call.IsSync() && call.Identity == file; }))
+        << change.File << " was not synced. " << shown;
+  }
+  if (change.How == Way::Replaced) {
     // The last move onto the file brought what it holds now.
     const auto moved = std::ranges::find_if(calls.rbegin(), calls.rend(), [&](const Call& call) {
       return call.IsRename() && call.NewPath == target;
     });
     ASSERT_NE(moved, calls.rend()) << change.File << " was not renamed over. " << shown;
     EXPECT_EQ(moved->Identity, file) << shown;
-  } else {
+  } else if (change.How == Way::Written) {
     EXPECT_TRUE(std::ranges::any_of(calls, [&](const Call& call) { return call.Syncs(file, target); }))
         << change.File << " was synced only under another name. " << shown;
   }
+
+  // Whatever the key wrote or created, in this file or another, is on the disk.
+  EXPECT_THAT(UnsyncedIn(calls), testing::IsEmpty()) << shown;
 
   // Every file that the key replaces, the changed one or another: its temporary file synced before the
   // rename, and the folder synced after it, before the folder changes again.
@@ -206,6 +283,32 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SyncCalls, testing::ValuesIn(Changes), testing::PrintToStringParamName());
+
+class FailedSync : public SyncCalls {};
+
+// A sync that fails has not put the record on the disk: the program says so, takes the record back, and the
+// recorder counts no sync.
+TEST_P(FailedSync, IsNoSync) {
+  const std::filesystem::path target = std::filesystem::canonical(station.Folder) / change.File;
+  const std::string old = station.Read(change.File);
+  TerminalSession& run = Approach({"KOTRA_SYNC_FAIL=" + target.string()});
+  ASSERT_FALSE(HasFailure());
+  const std::uintmax_t before = SizeOf(log);
+  run.Press(change.Trigger);
+  ASSERT_TRUE(run.WaitFor("Device I/O Error !")) << run.Text();
+
+  const std::vector<Call> calls = CallsIn(log, before);
+  const std::string file = IdentityOf(target);
+  EXPECT_TRUE(std::ranges::any_of(calls, [&](const Call& call) {
+    return call.Kind.starts_with("failed-") && call.Identity == file;
+  })) << Shown(before);
+  EXPECT_THAT(UnsyncedIn(calls), testing::Contains(testing::HasSubstr(target.string()))) << Shown(before);
+  EXPECT_FALSE(run.Shows(change.Done));
+  EXPECT_EQ(station.Read(change.File), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailedSync, testing::Values(Changes.front()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kotra

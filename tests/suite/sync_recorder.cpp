@@ -1,15 +1,20 @@
-// Preloaded into a program under test: appends a line to the file $KOTRA_SYNC_LOG for each sync of a file and
-// each change to a folder, so that a test sees which files reached the disk, under which names, and in which
-// order:
+// Preloaded into a program under test: appends a line to the file $KOTRA_SYNC_LOG for each write to a file,
+// each sync of one and each change to a folder, so that a test sees which bytes reached the disk, under which
+// names, and in which order:
 //   <call> TAB <device>:<inode> TAB <path> [TAB <new path>]
-// A sync (fsync, fdatasync) names the file that it syncs and the path that the file has at that moment. A
-// change names the file that it concerns: a rename the file that it moved, from where to where; an unlink or
-// remove the file that it took away; an open the file that it created. Only changes that were made are
-// written. Paths are absolute, with the links of their folders resolved, as /proc gives them for an open
-// file.
+// A write (write, pwrite, writev, pwritev, ftruncate) or a sync (fsync, fdatasync) names the file that it
+// concerns and the path that the file has at that moment. Only writes that changed something are written,
+// and only to files that have a name: a pipe, a terminal or a file in memory is left out. A sync that failed
+// is written as "failed-" and its call. A change names the file that it concerns: a rename the file that it
+// moved, from where to where; an unlink or remove the file that it took away; an open the file that it
+// created. Only changes that were made are written. Paths are absolute, with the links of their folders
+// resolved, as /proc gives them for an open file.
+//
+// With $KOTRA_SYNC_FAIL naming a path, each sync of the file at that path fails with EIO and syncs nothing.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
@@ -74,17 +79,39 @@ void Append(const char* call, const std::string& identity, const std::string& pa
       Next<int (*)(const char*, int, ...)>("open")(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (out < 0) return;
   // In one write, so that the lines of two programs never interleave.
-  [[maybe_unused]] const ssize_t written = write(out, line.data(), line.size());
+  [[maybe_unused]] const ssize_t written =
+      Next<ssize_t (*)(int, const void*, size_t)>("write")(out, line.data(), line.size());
   close(out);
 }
 
 // Each makes the call, records it, and leaves errno as the call set it.
 
 int Sync(const char* call, int descriptor) {
-  const int result = Next<int (*)(int)>(call)(descriptor);
+  struct stat status {};
+  const bool known = fstat(descriptor, &status) == 0;
+  const std::string path = PathOf(descriptor);
+  const char* failing = std::getenv("KOTRA_SYNC_FAIL");
+  int result = -1;
+  int error = EIO;
+  if (failing == nullptr || path != failing) {
+    result = Next<int (*)(int)>(call)(descriptor);
+    error = errno;
+  }
+  if (known) Append(result == 0 ? call : ("failed-" + std::string(call)).c_str(), IdentityOf(status), path);
+  errno = error;
+  return result;
+}
+
+// Records a write that changed the file, when the file has a name: one that wrote a byte or, for a
+// truncation, one that succeeded.
+template <typename Perform>
+auto Write(const char* call, int descriptor, const Perform& perform, bool truncates = false) {
+  const auto result = perform();
   const int error = errno;
   struct stat status {};
-  if (fstat(descriptor, &status) == 0) Append(call, IdentityOf(status), PathOf(descriptor));
+  if ((truncates ? result == 0 : result > 0) && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_nlink > 0)
+    Append(call, IdentityOf(status), PathOf(descriptor));
   errno = error;
   return result;
 }
@@ -136,6 +163,55 @@ extern "C" {
 
 int fsync(int descriptor) { return Sync("fsync", descriptor); }
 int fdatasync(int descriptor) { return Sync("fdatasync", descriptor); }
+
+ssize_t write(int descriptor, const void* bytes, size_t size) {
+  return Write("write", descriptor,
+               [&] { return Next<ssize_t (*)(int, const void*, size_t)>("write")(descriptor, bytes, size); });
+}
+
+ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
+  return Write("pwrite", descriptor, [&] {
+    return Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(descriptor, bytes, size, offset);
+  });
+}
+
+ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset) {
+  return Write("pwrite64", descriptor, [&] {
+    return Next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(descriptor, bytes, size, offset);
+  });
+}
+
+ssize_t writev(int descriptor, const struct iovec* pieces, int count) {
+  return Write("writev", descriptor, [&] {
+    return Next<ssize_t (*)(int, const struct iovec*, int)>("writev")(descriptor, pieces, count);
+  });
+}
+
+ssize_t pwritev(int descriptor, const struct iovec* pieces, int count, off_t offset) {
+  return Write("pwritev", descriptor, [&] {
+    return Next<ssize_t (*)(int, const struct iovec*, int, off_t)>("pwritev")(descriptor, pieces, count,
+                                                                              offset);
+  });
+}
+
+ssize_t pwritev2(int descriptor, const struct iovec* pieces, int count, off_t offset, int flags) {
+  return Write("pwritev2", descriptor, [&] {
+    return Next<ssize_t (*)(int, const struct iovec*, int, off_t, int)>("pwritev2")(descriptor, pieces, count,
+                                                                                    offset, flags);
+  });
+}
+
+int ftruncate(int descriptor, off_t size) {
+  return Write(
+      "ftruncate", descriptor, [&] { return Next<int (*)(int, off_t)>("ftruncate")(descriptor, size); },
+      true);
+}
+
+int ftruncate64(int descriptor, off64_t size) {
+  return Write(
+      "ftruncate64", descriptor, [&] { return Next<int (*)(int, off64_t)>("ftruncate64")(descriptor, size); },
+      true);
+}
 
 int rename(const char* oldName, const char* newName) {
   return Rename("rename", AT_FDCWD, oldName, AT_FDCWD, newName,

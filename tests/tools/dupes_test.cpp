@@ -38,14 +38,17 @@ TEST_F(DupesTest, WithoutACheckTheCodesStayAsTheyAre) {
   const std::string more = Log({{"QA00001", '1'}, {"QD2NEW", ' '}});
   station.Write("MORE.LOG", more);
 
+  // The call index holds 30,000 QSOs, so a log of as many is still offered the check.
   OpenPages(NumberedLog(30000));
-  Add("more").Press(Key::Enter);
+  Session& run = Add("more");
+  EXPECT_TRUE(run.Shows("Dupe Checking"));
+  run.Press(Key::Enter);
   EXPECT_TRUE(MainLog() == NumberedLog(30000) + more);
 
   // These two are not asked.
   for (const int count : {0, 30001}) {
     OpenPages(NumberedLog(count));
-    Add("more");
+    EXPECT_FALSE(Add("more").Shows("Dupe Checking")) << count;
     EXPECT_TRUE(MainLog() == NumberedLog(count) + more) << count;
     EXPECT_TRUE(IsInPages());
   }

@@ -120,6 +120,37 @@ TEST_F(Printouts, AHitPrintoutStopsAtItsFirstFault) {
   EXPECT_THAT(whole, StartsWith(printed));
 }
 
+TEST_F(Printouts, EachPrintoutPutsTheSentReportBeforeTheReceivedOne) {
+  constexpr ListingStyle Reports = {.PrintLineFormat = R"(## \\\\\      \ \ \ \ \)"};
+  const std::string log = Log({{.Sent = "579", .Rcvd = "339"}});
+  const struct {
+    std::string_view Name;
+    std::function<void(Printout&, LogFile&)> Job;
+    std::string Printed;
+  } printouts[] = {
+      {"continuous",
+       [&](Printout& out, LogFile& qsos) { PrintLogContinuous(out, Reports, InRecordOrder(qsos), {}); },
+       " 1 9312QD1ABC   579 339\r\n"},
+      {"pages", [&](Printout& out, LogFile& qsos) { PrintLogA4(out, Reports, InRecordOrder(qsos), {}); },
+       " 1 9312QD1ABC   579 339\r\n"},
+      {"hits",
+       [&](Printout& out, LogFile& qsos) { PrintSearchHits(out, Reports, InRecordOrder(qsos), "QD", false); },
+       " 1 9312QD1ABC   579 339\r\n"},
+      {"report",
+       [&](Printout& out, LogFile& qsos) {
+         PrintQslReport(out, Reports, InRecordOrder(qsos), QslReport::Open);
+       },
+       "930815 1200 QD1ABC       579 339  14 MHz SSB  \r\n"},
+      {"labels",
+       [&](Printout& out, LogFile& qsos) {
+         PrintLabels(out, {.Layout = {1, 2, 2}}, qsos, InRecordOrder(qsos), LabelSelection::AllQsos,
+                     [] { return Alignment::Good; });
+       },
+       "Band  14 MHz Rst 579 2x SSB"},
+  };
+  for (const auto& [name, job, printed] : printouts) EXPECT_THAT(Print(log, job), HasSubstr(printed)) << name;
+}
+
 TEST_F(Printouts, ALabelRowHasItsControlBytesGapsAndEmptySlots) {
   const LabelSetup setup{.Layout = {1, 2, 2}, .LabelLine4 = FixedText<28>("TNX")};
   const std::string on = "\x1bx\1";
