@@ -303,7 +303,7 @@ void TerminalMode::Suspend() {
 void TerminalMode::Resume() {
   const HandledSignalsBlocked blocked;
   Enter();
-  // Drops a Ctrl-C typed before the terminal was back in full-screen mode: it was meant for the other program.
+  // Drops a Ctrl-C typed before the terminal was back in full-screen mode: it was meant for the editor.
   IgnoreKeyboardSignals();
   InstallHandlers();
 }

@@ -120,7 +120,8 @@ TEST_P(CountryRebuild, ASignalThatEndsTheProgramEndsTheBuilderFirst) {
 TEST_P(CountryRebuild, TheEditorKeepsTheNormalTerminalThroughAStopAndEndsFirst) {
   const std::filesystem::path editor = station.Folder / "EDIT.SH";
   station.Write("EDIT.SH", "#!/bin/sh\n: > EDITING\nexec sleep 30\n");
-  std::filesystem::permissions(editor, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  std::filesystem::permissions(editor, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
   for (const int number : {SIGTERM, SIGHUP}) {
     station.Remove("EDITING");
     TerminalSession run = Start({"VISUAL=" + editor.string(), "LD_PRELOAD=" KOTRA_RAISED_SIGNALS_PRELOAD,

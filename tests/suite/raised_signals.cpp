@@ -55,7 +55,8 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
   const int number = SignalIn("KOTRA_RAISE_IN_STARTER", &text);
   // The program under test leads its own session; the programs that it starts do not.
   if (number != 0 && !raisedInStarter && descriptor == STDOUT_FILENO && getsid(0) != getpid() &&
-      !text.empty() && std::string_view(static_cast<const char*>(bytes), count).find(text) != std::string_view::npos) {
+      !text.empty() &&
+      std::string_view(static_cast<const char*>(bytes), count).find(text) != std::string_view::npos) {
     raisedInStarter = true;
     kill(getppid(), number);
     const timespec second{1, 0};
