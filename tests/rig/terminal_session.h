@@ -24,8 +24,8 @@ struct Launch {
   std::vector<std::string> Environment;  // NAME=value, on top of a true-colour xterm
   WindowSize Window;
   bool OnTerminal = true;
-  // As under a shell, which keeps the terminal when the program ends, and so hangs up none of the programs
-  // that it started; but neither do keys become signals.
+  // Whether the terminal is the program's controlling one. When it is not, the program's end hangs up none of
+  // the programs that it started, as under a shell; but neither does a key become a signal.
   bool Controlling = true;
   std::optional<long> FileSizeLimit;  // stands for a full disk
 };

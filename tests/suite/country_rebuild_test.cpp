@@ -116,14 +116,16 @@ TEST_P(CountryRebuild, ASignalThatEndsTheProgramEndsTheBuilderFirst) {
 
 // A stop that lands just as the program gives the terminal to the editor stops the program, and the
 // continuation leaves the terminal in its normal mode for the editor. A signal that then ends the program
-// ends the editor first.
+// ends the editor first, and the shell gets its settings back although the editor had changed them.
 TEST_P(CountryRebuild, TheEditorKeepsTheNormalTerminalThroughAStopAndEndsFirst) {
   const std::filesystem::path editor = station.Folder / "EDIT.SH";
-  station.Write("EDIT.SH", "#!/bin/sh\n: > EDITING\nexec sleep 30\n");
+  station.Write("EDIT.SH",
+                "#!/bin/sh\n: > EDITING\nwhile [ -e EDITING ]; do sleep 0.01; done\nstty raw -echo\n: > RAW\n"
+                "exec sleep 30\n");
   std::filesystem::permissions(editor, std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::add);
   for (const int number : {SIGTERM, SIGHUP}) {
-    station.Remove("EDITING");
+    station.Remove("RAW");
     TerminalSession run = Start({"VISUAL=" + editor.string(), "LD_PRELOAD=" KOTRA_RAISED_SIGNALS_PRELOAD,
                                  "KOTRA_RAISE_ON_NORMAL_MODE=" + std::to_string(SIGTSTP)},
                                 false);
@@ -133,6 +135,8 @@ TEST_P(CountryRebuild, TheEditorKeepsTheNormalTerminalThroughAStopAndEndsFirst) 
     run.Signal(SIGCONT);
     ASSERT_TRUE(run.WaitUntil([&] { return station.Has("EDITING"); })) << run.ErrorOutput();
     EXPECT_TRUE(run.TerminalIsRestored()) << number;
+    station.Remove("EDITING");
+    ASSERT_TRUE(run.WaitUntil([&] { return station.Has("RAW"); })) << run.ErrorOutput();
     run.Signal(number);
     EXPECT_EQ(run.WaitForExit(), 128 + number) << run.ErrorOutput();
     EXPECT_FALSE(run.LeftAProcessBehind()) << number;
