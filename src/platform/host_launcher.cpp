@@ -1,11 +1,8 @@
 #include "platform/host_launcher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <iterator>
 #include <sstream>
 
@@ -14,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/station_lock.h"
 #include "platform/terminal.h"
+#include "platform/terminal_mode.h"
 
 namespace kotra {
 namespace {
@@ -38,33 +36,6 @@ std::string SuiteProgramPath(std::string_view program) {
   return self.parent_path() / program;
 }
 
-int SpawnAndWait(std::vector<std::string>& words) {
-  // The child gets the default of every signal, also of those that this program ignores.
-  sigset_t all;
-  sigfillset(&all);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-  // A Ctrl-C in the child is meant for the child alone.
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  struct sigaction onInterrupt {};
-  struct sigaction onQuit {};
-  sigaction(SIGINT, &ignore, &onInterrupt);
-  sigaction(SIGQUIT, &ignore, &onQuit);
-  pid_t child = 0;
-  const int code =
-      posix_spawnp(&child, words[0].c_str(), nullptr, &attributes, ArgumentVector(words).data(), environ);
-  while (code == 0 && waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-  }
-  sigaction(SIGINT, &onInterrupt, nullptr);
-  sigaction(SIGQUIT, &onQuit, nullptr);
-  posix_spawnattr_destroy(&attributes);
-  return code;
-}
-
 }  // namespace
 
 void HostLauncher::RunEditor(const std::filesystem::path& file) {
@@ -82,7 +53,7 @@ void HostLauncher::RunEditor(const std::filesystem::path& file) {
 void HostLauncher::Run(std::string_view program) {
   std::vector<std::string> words = {SuiteProgramPath(program)};
   if (terminal_ != nullptr) terminal_->HandOver(TerminalOrigin::Lent);
-  const int code = SpawnAndWait(words);
+  const int code = RunChild(ArgumentVector(words).data());
   if (terminal_ != nullptr) terminal_->TakeBack();
   if (code != 0) ThrowSystemError(ErrorNumber::FileNotFound, program, code);
 }
@@ -104,7 +75,7 @@ void HostLauncher::SwitchTo(std::string_view program, std::string_view commandLi
 
 int HostLauncher::RunOnNormalTerminal(std::vector<std::string> words) {
   if (terminal_ != nullptr) terminal_->Suspend();
-  const int code = SpawnAndWait(words);
+  const int code = RunChild(ArgumentVector(words).data());
   if (terminal_ != nullptr) terminal_->Resume();
   return code;
 }

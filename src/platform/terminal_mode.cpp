@@ -1,6 +1,8 @@
 #include "platform/terminal_mode.h"
 
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -38,21 +40,27 @@ constexpr std::array HandledSignals = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGALR
                                        SIGUSR2, SIGIO,  SIGPWR,  SIGXCPU, SIGABRT, SIGSEGV,   SIGBUS,
                                        SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGTSTP, SIGCONT,   SIGWINCH};
 
-// The suite's only mutable global: a signal handler can reach nothing else.
+// The suite's only mutable global: a signal handler can reach nothing else. The program changes it only with
+// the handled signals blocked, so that a handler always finds it whole.
 struct {
   termios Normal{};
   termios Raw{};
   TerminalOrigin Origin = TerminalOrigin::Shell;
+  // The mode that the program is in, and whether the terminal shows it just now: not while the program is
+  // stopped.
   volatile std::sig_atomic_t FullScreen = 0;
+  volatile std::sig_atomic_t Shown = 0;
   volatile std::sig_atomic_t Mouse = 0;
+  // The child that the program waits for, or 0.
+  volatile std::sig_atomic_t Child = 0;
   std::array<int, 2> RepaintPipe{};
   std::array<struct sigaction, NSIG> EarlierActions{};
 } handlerState;
 
 // A terminal that was handed over already shows the alternate screen; entering it again would make the
 // terminal forget where the shell's cursor was.
-void Enter(bool alreadyAlternate = false) {
-  handlerState.FullScreen = 1;
+void Show(bool alreadyAlternate = false) {
+  handlerState.Shown = 1;
   // TCSANOW keeps the keys that were typed ahead.
   tcsetattr(STDIN_FILENO, TCSANOW, &handlerState.Raw);
   if (!alreadyAlternate) WriteAll(STDOUT_FILENO, AlternateScreen);
@@ -61,16 +69,42 @@ void Enter(bool alreadyAlternate = false) {
 }
 
 // `toShell` is false where the program that lent the terminal takes it back as it is.
-void Leave(bool toShell) {
-  if (handlerState.FullScreen == 0) return;  // ended while stopped: the terminal is the shell's by now
-  handlerState.FullScreen = 0;
+void Hide(bool toShell) {
+  if (handlerState.Shown == 0) return;  // ended while stopped: the terminal is the shell's by now
+  handlerState.Shown = 0;
   if (handlerState.Mouse != 0) WriteAll(STDOUT_FILENO, MouseOff);
   if (!toShell) return;
   WriteAll(STDOUT_FILENO, LeaveScreen);
   tcsetattr(STDIN_FILENO, TCSANOW, &handlerState.Normal);
 }
 
-void LeaveAtEnd() { Leave(handlerState.Origin != TerminalOrigin::Lent); }
+bool OwesTheShell() { return handlerState.Origin != TerminalOrigin::Lent; }
+
+void Enter(bool alreadyAlternate = false) {
+  handlerState.FullScreen = 1;
+  Show(alreadyAlternate);
+}
+
+void Leave(bool toShell) {
+  handlerState.FullScreen = 0;
+  Hide(toShell);
+}
+
+void LeaveAtEnd() { Leave(OwesTheShell()); }
+
+// Ends the child that the program waits for, if any, with the signal that ends the program. A stopped child
+// is continued, so that the signal reaches it.
+void EndChild(int number) {
+  const pid_t child = handlerState.Child;
+  if (child == 0) return;
+  kill(child, number);
+  kill(child, SIGCONT);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  handlerState.Child = 0;
+  // A program outside the suite that was ended may not have given the terminal its normal mode back.
+  if (handlerState.FullScreen == 0) tcsetattr(STDIN_FILENO, TCSANOW, &handlerState.Normal);
+}
 
 bool IsInBackground() {
   const pid_t foreground = tcgetpgrp(STDIN_FILENO);
@@ -82,13 +116,16 @@ void AskForRepaint() {
   [[maybe_unused]] const ssize_t written = write(handlerState.RepaintPipe[1], "!", 1);
 }
 
-// Continued in the background, the program would paint over the shell, so it waits for the foreground.
+// A program continued in full-screen mode shows it again; one that has given the terminal to another program,
+// or is ending, leaves the terminal alone. Continued in the background, the program would paint over the
+// shell, so it waits for the foreground.
 void Continue() {
+  if (handlerState.FullScreen == 0) return;
   if (IsInBackground()) {
     raise(SIGSTOP);
     return;
   }
-  Enter();
+  Show();
   AskForRepaint();
 }
 
@@ -98,10 +135,11 @@ void OnSignal(int number) {
     case SIGWINCH: AskForRepaint(); break;
     case SIGCONT: Continue(); break;
     case SIGTSTP:
-      LeaveAtEnd();
+      Hide(OwesTheShell());
       raise(SIGSTOP);
       break;
-    default:  // The signal ends the program as it would have without this handler.
+    default:  // The signal ends the program as it would have without this handler, after its child.
+      EndChild(number);
       LeaveAtEnd();
       sigaction(number, &handlerState.EarlierActions[number], nullptr);
       raise(number);
@@ -109,43 +147,59 @@ void OnSignal(int number) {
   errno = interruptedErrno;
 }
 
+sigset_t HandledSet() {
+  sigset_t handled;
+  sigemptyset(&handled);
+  for (const int number : HandledSignals) sigaddset(&handled, number);
+  return handled;
+}
+
+// Holds the handled signals back for its lifetime; they arrive when it ends.
+class HandledSignalsBlocked {
+ public:
+  HandledSignalsBlocked() {
+    const sigset_t handled = HandledSet();
+    sigprocmask(SIG_BLOCK, &handled, &earlier_);
+  }
+  HandledSignalsBlocked(const HandledSignalsBlocked&) = delete;
+  HandledSignalsBlocked& operator=(const HandledSignalsBlocked&) = delete;
+  ~HandledSignalsBlocked() { sigprocmask(SIG_SETMASK, &earlier_, nullptr); }
+
+  const sigset_t& Earlier() const { return earlier_; }
+
+ private:
+  sigset_t earlier_{};
+};
+
 // The signals that the terminal sends for keys while it is in its normal mode.
 constexpr std::array KeyboardSignals = {SIGINT, SIGQUIT};
-
-// Which of the handled signals a change of their actions concerns.
-enum class Signals { All, AllButKeyboard };
-
-bool Concerns(Signals which, int number) {
-  return which == Signals::All || std::ranges::find(KeyboardSignals, number) == KeyboardSignals.end();
-}
 
 void RecordEarlierActions() {
   for (const int number : HandledSignals) sigaction(number, nullptr, &handlerState.EarlierActions[number]);
 }
 
 // A signal that was ignored before this program started stays ignored.
-void InstallHandlers(Signals which = Signals::All) {
+void InstallHandlers() {
   struct sigaction action {};
   action.sa_handler = OnSignal;
   action.sa_flags = SA_RESTART;
   sigfillset(&action.sa_mask);
   for (const int number : HandledSignals) {
     const struct sigaction& earlier = handlerState.EarlierActions[number];
-    if (Concerns(which, number))
-      sigaction(number, earlier.sa_handler == SIG_IGN ? &earlier : &action, nullptr);
+    sigaction(number, earlier.sa_handler == SIG_IGN ? &earlier : &action, nullptr);
   }
 }
 
-void RemoveHandlers(Signals which = Signals::All) {
-  for (const int number : HandledSignals) {
-    if (Concerns(which, number)) sigaction(number, &handlerState.EarlierActions[number], nullptr);
-  }
+void RemoveHandlers() {
+  for (const int number : HandledSignals) sigaction(number, &handlerState.EarlierActions[number], nullptr);
 }
 
-void IgnoreKeyboardSignals() {
+// Ignoring a signal also drops it where it is pending.
+void IgnoreKeyboardSignals(std::array<struct sigaction, KeyboardSignals.size()>* earlier = nullptr) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  for (const int number : KeyboardSignals) sigaction(number, &ignore, nullptr);
+  for (std::size_t i = 0; i < KeyboardSignals.size(); ++i)
+    sigaction(KeyboardSignals[i], &ignore, earlier != nullptr ? &(*earlier)[i] : nullptr);
 }
 
 std::string EncodeHandOver(std::string_view kind, const termios& settings) {
@@ -210,37 +264,47 @@ TerminalMode::TerminalMode() {
   handlerState.Raw = handlerState.Normal;
   cfmakeraw(&handlerState.Raw);
   handlerState.Mouse = 0;
+  const HandledSignalsBlocked blocked;
   RecordEarlierActions();
   InstallHandlers();
   Enter(handOver.has_value());
 }
 
+// A signal that comes while the terminal is given back arrives only when the handlers are gone, and meets the
+// program as it would have without them.
 TerminalMode::~TerminalMode() {
-  LeaveAtEnd();
-  RemoveHandlers();
+  {
+    const HandledSignalsBlocked blocked;
+    LeaveAtEnd();
+    RemoveHandlers();
+  }
   for (const int end : handlerState.RepaintPipe) close(end);
 }
 
 TerminalOrigin TerminalMode::Origin() const { return handlerState.Origin; }
 
 void TerminalMode::EnableMouse() {
+  const HandledSignalsBlocked blocked;
   handlerState.Mouse = 1;
   WriteAll(STDOUT_FILENO, MouseOn);
 }
 
 // While the terminal is in its normal mode, Ctrl-C and Ctrl-\ are signals. This program ignores them from
 // before the terminal leaves its mode until it is back, as a shell does while it runs a command, so that they
-// reach only the program outside the suite.
+// reach only the program outside the suite. A stop meanwhile stops this program and leaves the terminal as it
+// is, and so does the continuation.
 void TerminalMode::Suspend() {
+  const HandledSignalsBlocked blocked;
   IgnoreKeyboardSignals();
   // Even a lent terminal gets the shell's settings while a program outside the suite has it.
   Leave(true);
-  RemoveHandlers(Signals::AllButKeyboard);
 }
 
 void TerminalMode::Resume() {
-  InstallHandlers(Signals::AllButKeyboard);
+  const HandledSignalsBlocked blocked;
   Enter();
+  // Drops a Ctrl-C typed before the terminal was back in full-screen mode: it was meant for the editor.
+  IgnoreKeyboardSignals();
   InstallHandlers();
 }
 
@@ -262,6 +326,42 @@ void TerminalMode::AcknowledgeRepaint() {
   std::array<char, 64> requests{};
   while (read(RepaintDescriptor(), requests.data(), requests.size()) > 0) {
   }
+}
+
+// The child is known to the handlers from its start to its end, and is reaped only after they have forgotten
+// it, so that a signal never reaches a process that merely took over its number.
+int RunChild(char* const* arguments) {
+  const HandledSignalsBlocked blocked;
+  // A Ctrl-C in the child is meant for the child alone.
+  std::array<struct sigaction, KeyboardSignals.size()> keyboardActions{};
+  IgnoreKeyboardSignals(&keyboardActions);
+
+  // The child gets the default of every signal, also of those that this program ignores, and none blocked.
+  sigset_t all;
+  sigfillset(&all);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setsigmask(&attributes, &blocked.Earlier());
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  pid_t child = 0;
+  const int code = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+
+  if (code == 0) {
+    handlerState.Child = static_cast<std::sig_atomic_t>(child);
+    sigprocmask(SIG_SETMASK, &blocked.Earlier(), nullptr);
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    const sigset_t handled = HandledSet();
+    sigprocmask(SIG_BLOCK, &handled, nullptr);
+    handlerState.Child = 0;
+    waitpid(child, nullptr, 0);
+  }
+  for (std::size_t i = 0; i < KeyboardSignals.size(); ++i)
+    sigaction(KeyboardSignals[i], &keyboardActions[i], nullptr);
+  return code;
 }
 
 }  // namespace kotra

@@ -38,4 +38,9 @@ class TerminalMode {
   void AcknowledgeRepaint();
 };
 
+// Runs the program `arguments[0]`, found on the path, to its end, and gives 0, or the errno value when it
+// could not be started. The child gets the default action of every signal. Meanwhile this program ignores
+// Ctrl-C and Ctrl-\, and a signal that ends it ends the child first, with the same signal.
+int RunChild(char* const* arguments);
+
 }  // namespace kotra

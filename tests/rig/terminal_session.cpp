@@ -10,6 +10,7 @@
 #include <vterm.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -112,7 +113,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 [[noreturn]] void BecomeProgram(const Station& station, const Launch& launch, const std::string& terminal,
                                 int errors) {
   setsid();
-  const int place = open(launch.OnTerminal ? terminal.c_str() : "/dev/null", O_RDWR | O_CLOEXEC);
+  const int place = open(launch.OnTerminal ? terminal.c_str() : "/dev/null",
+                         O_RDWR | O_CLOEXEC | (launch.Controlling ? 0 : O_NOCTTY));
   dup2(place, STDIN_FILENO);
   dup2(place, STDOUT_FILENO);
   dup2(errors, STDERR_FILENO);
@@ -287,6 +289,23 @@ bool TerminalSession::TerminalIsRestored() const {
 
 bool TerminalSession::IsStopped() const {
   return Contains(ContentOf("/proc/" + std::to_string(child_) + "/status"), "(stopped)");
+}
+
+// The program leads a session of its own, which everything that it starts shares.
+bool TerminalSession::LeftAProcessBehind() const {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(child_)) continue;
+    // After the name in parentheses: state, parent, process group, session.
+    const std::string status = ContentOf(entry.path() / "stat");
+    std::istringstream fields(status.substr(status.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0;
+    pid_t group = 0;
+    pid_t session = 0;
+    if (fields >> state >> parent >> group >> session && session == child_ && state != "Z") return true;
+  }
+  return false;
 }
 
 std::chrono::nanoseconds TerminalSession::ProcessorTime() const {

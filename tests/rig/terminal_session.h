@@ -24,6 +24,9 @@ struct Launch {
   std::vector<std::string> Environment;  // NAME=value, on top of a true-colour xterm
   WindowSize Window;
   bool OnTerminal = true;
+  // Whether the terminal is the program's controlling one. When it is not, the program's end hangs up none of
+  // the programs that it started, as under a shell; but neither does a key become a signal.
+  bool Controlling = true;
   std::optional<long> FileSizeLimit;  // stands for a full disk
 };
 
@@ -65,6 +68,8 @@ class TerminalSession {
   // The terminal's mode is as at the start, and all that was switched on is off again.
   bool TerminalIsRestored() const;
   bool IsStopped() const;
+  // Whether a program that it started still runs, after the program itself has ended.
+  bool LeftAProcessBehind() const;
 
   // For the benchmarks: of the running program, its processor time and its most resident memory so far.
   std::chrono::nanoseconds ProcessorTime() const;

@@ -2,6 +2,9 @@
 // country builder draws over the program's screen, and the program goes on with every key typed meanwhile.
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+
 #include "rig/qsos.h"
 #include "rig/terminal_session.h"
 
@@ -38,10 +41,12 @@ class CountryRebuild : public testing::TestWithParam<Caller> {
     station.Write("MY.ABC", SortedByCall(log));
   }
 
-  TerminalSession Start(std::vector<std::string> environment = {}) {
+  TerminalSession Start(std::vector<std::string> environment = {}, bool controlling = true) {
     environment.push_back("VISUAL=true");
-    return TerminalSession(station,
-                           {.Program = caller.Program, .Words = {caller.File}, .Environment = environment});
+    return TerminalSession(station, {.Program = caller.Program,
+                                     .Words = {caller.File},
+                                     .Environment = environment,
+                                     .Controlling = controlling});
   }
 
   // The item that the menu highlights, or "" while it highlights none.
@@ -91,6 +96,53 @@ TEST_P(CountryRebuild, CtrlCTypedAroundTheEditorLeavesTheProgramRunning) {
   run.Press({F10, Space});
   EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
   EXPECT_TRUE(run.TerminalIsRestored());
+}
+
+// The signal comes while the builder's window shows, and the builder would carry on for a second more. The
+// terminal is not the program's controlling one, so that its end hangs up nothing.
+TEST_P(CountryRebuild, ASignalThatEndsTheProgramEndsTheBuilderFirst) {
+  for (const int number : {SIGTERM, SIGHUP}) {
+    TerminalSession run = Start({"LD_PRELOAD=" KOTRA_RAISED_SIGNALS_PRELOAD,
+                                 "KOTRA_RAISE_IN_STARTER=" + std::to_string(number) + " indexing"},
+                                false);
+    ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+    run.Press(F1);
+    EXPECT_EQ(run.WaitForExit(), 128 + number) << run.Text() << run.ErrorOutput();
+    EXPECT_FALSE(run.LeftAProcessBehind()) << number;
+    EXPECT_TRUE(run.TerminalIsRestored()) << number;
+    EXPECT_THAT(run.Output(), testing::EndsWith("\x1b[?1049l")) << number;
+  }
+}
+
+// A stop that lands just as the program gives the terminal to the editor stops the program, and the
+// continuation leaves the terminal in its normal mode for the editor. A signal that then ends the program
+// ends the editor first, and the shell gets its settings back although the editor had changed them.
+TEST_P(CountryRebuild, TheEditorKeepsTheNormalTerminalThroughAStopAndEndsFirst) {
+  const std::filesystem::path editor = station.Folder / "EDIT.SH";
+  station.Write("EDIT.SH",
+                "#!/bin/sh\n: > EDITING\nwhile [ -e EDITING ]; do sleep 0.01; done\nstty raw -echo\n: > RAW\n"
+                "exec sleep 30\n");
+  std::filesystem::permissions(editor, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  for (const int number : {SIGTERM, SIGHUP}) {
+    station.Remove("RAW");
+    TerminalSession run = Start({"VISUAL=" + editor.string(), "LD_PRELOAD=" KOTRA_RAISED_SIGNALS_PRELOAD,
+                                 "KOTRA_RAISE_ON_NORMAL_MODE=" + std::to_string(SIGTSTP)},
+                                false);
+    ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+    run.Press(F1);
+    ASSERT_TRUE(run.WaitUntil([&] { return run.IsStopped(); })) << run.ErrorOutput();
+    run.Signal(SIGCONT);
+    ASSERT_TRUE(run.WaitUntil([&] { return station.Has("EDITING"); })) << run.ErrorOutput();
+    EXPECT_TRUE(run.TerminalIsRestored()) << number;
+    station.Remove("EDITING");
+    ASSERT_TRUE(run.WaitUntil([&] { return station.Has("RAW"); })) << run.ErrorOutput();
+    run.Signal(number);
+    EXPECT_EQ(run.WaitForExit(), 128 + number) << run.ErrorOutput();
+    EXPECT_FALSE(run.LeftAProcessBehind()) << number;
+    EXPECT_TRUE(run.TerminalIsRestored()) << number;
+    EXPECT_THAT(run.Output(), testing::EndsWith("\x1b[?1049l")) << number;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CountryRebuild, testing::ValuesIn(Callers), testing::PrintToStringParamName());
