@@ -96,6 +96,28 @@ const std::vector<Change> Changes = {
      0,
      "Calls       2",
      Way::Replaced},
+    {"SplitLog",
+     "kottools",
+     "SPLIT2.LOG",
+     "M E N U",
+     {Enter, F1},
+     "SERVICE WINDOW",
+     CharacterKey('q'),
+     0,
+     "Split them again",
+     Way::Replaced,
+     "MY.LOG"},
+    {"DxccStatistic",
+     "kottools",
+     "KOTDXCC.DAT",
+     "M E N U",
+     {Enter, F1},
+     "SERVICE WINDOW",
+     CharacterKey('r'),
+     0,
+     "DXCCMIX.TXT are",
+     Way::Replaced,
+     "MY.LOG"},
     {"AddMissingLog",
      "kottools",
      "NEW.LOG",
@@ -182,6 +204,58 @@ std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
   return unsynced;
 }
 
+// What of the renames a power loss could undo in part. A rename on its own: the file that it moves was synced
+// before it, and the folder right after it, before the folder changes again. The files of a change of several
+// files take their names between the commit of its journal (a rename on its own, to "~NAME.COMMIT") and the
+// journal's removal: each file that takes its name was synced before the commit, an old file moved aside
+// needs no sync, and the folder is synced after the last of them, before the journal goes.
+std::vector<std::string> UnsafeRenamesIn(const std::vector<Call>& calls) {
+  std::vector<std::string> unsafe;
+  const auto syncedBefore = [&](std::vector<Call>::const_iterator end, const Call& rename) {
+    return std::any_of(calls.begin(), end,
+                       [&](const Call& call) { return call.Syncs(rename.Identity, rename.Path); });
+  };
+  for (auto rename = calls.begin(); rename != calls.end(); ++rename) {
+    if (!rename->IsRename()) continue;
+    const std::string name = rename->NewPath.filename().string();
+    const std::filesystem::path folder = rename->NewPath.parent_path();
+    const std::string folderIdentity = IdentityOf(folder);
+    if (!syncedBefore(rename, *rename))
+      unsafe.push_back(name + ": the file was not synced before its rename");
+    // A sync that follows another change to the folder is that change's.
+    const auto next =
+        std::find_if(std::next(rename), calls.end(), [&](const Call& call) { return call.Concerns(folder); });
+    if (next == calls.end() || !next->Syncs(folderIdentity, folder)) {
+      unsafe.push_back(name + ": the folder was not synced after the rename, before it changed again");
+    }
+    if (!name.ends_with(".COMMIT")) continue;
+
+    const auto removal = std::find_if(rename, calls.end(), [&](const Call& call) {
+      return call.IsRemoval() && call.Path == rename->NewPath;
+    });
+    if (removal == calls.end()) {
+      unsafe.push_back(name + ": the journal was not removed");
+      break;
+    }
+    auto last = rename;
+    for (auto moved = std::next(rename); moved != removal; ++moved) {
+      if (!moved->IsRename()) continue;
+      last = moved;
+      const std::string movedName = moved->NewPath.filename().string();
+      if (!movedName.ends_with(".OLD") && !syncedBefore(rename, *moved)) {
+        unsafe.push_back(movedName + ": the file was not synced before the journal's commit");
+      }
+    }
+    if (std::none_of(std::next(last), removal,
+                     [&](const Call& call) { return call.Syncs(folderIdentity, folder); })) {
+      unsafe.push_back(
+          name + ": the folder was not synced after the files took their names, before the journal went");
+    }
+    rename = removal;
+  }
+  return unsafe;
+}
+
 std::uintmax_t SizeOf(const std::filesystem::path& file) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
@@ -265,21 +339,9 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
   // Whatever the key wrote or created, in this file or another, is on the disk.
   EXPECT_THAT(UnsyncedIn(calls), testing::IsEmpty()) << shown;
 
-  // Every file that the key replaces, the changed one or another: its temporary file synced before the
-  // rename, and the folder synced after it, before the folder changes again.
-  for (auto rename = calls.begin(); rename != calls.end(); ++rename) {
-    if (!rename->IsRename()) continue;
-    SCOPED_TRACE(rename->NewPath.filename().string());
-    EXPECT_TRUE(std::any_of(calls.begin(), rename,
-                            [&](const Call& call) { return call.Syncs(rename->Identity, rename->Path); }))
-        << "the temporary file was not synced before its rename. " << shown;
-    // A sync that follows another change to the folder is that change's.
-    const std::filesystem::path folder = rename->NewPath.parent_path();
-    const auto next =
-        std::find_if(std::next(rename), calls.end(), [&](const Call& call) { return call.Concerns(folder); });
-    EXPECT_TRUE(next != calls.end() && next->Kind == "fsync" && next->Identity == IdentityOf(folder))
-        << "the folder was not synced after the rename, before it changed again. " << shown;
-  }
+  // Every file that the key replaces, the changed one or another, keeps its old or its new content through a
+  // power loss.
+  EXPECT_THAT(UnsafeRenamesIn(calls), testing::IsEmpty()) << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SyncCalls, testing::ValuesIn(Changes), testing::PrintToStringParamName());
