@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "rig/fake_printer.h"
 
 namespace kotra::logger {
 namespace {
@@ -122,6 +123,23 @@ TEST_F(Printing, APrinterFaultShowsOnceMarksNothingAndLeavesTheNextPrintoutWorki
   run.Wait(3s).Press(Key::Enter).Type("h");
   EXPECT_THAT(station.TakePrinted(), testing::HasSubstr("QD1ABC/QRP/P"));
   EXPECT_EQ(CodesOf(StoredLog()), "320");
+}
+
+TEST_F(Printing, ASearchPrintoutLosesOnlyTheLinesThatAStalledPrinterRefused) {
+  FakePrinter printer(station);
+  Session& run = AtPages(NumberedLog(5)).Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter});
+  const std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
+  ASSERT_EQ(lines.size(), 8U);  // heading, empty line, five hits, form feed
+
+  printer.StopAfter(Joined(lines, {0, 1, 2}).size());
+  EXPECT_TRUE(run.Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter}).Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  EXPECT_TRUE(run.Wait(3s).Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  printer.ComeBack();
+  EXPECT_FALSE(run.Wait(3s).Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 0);
+  EXPECT_EQ(printer.TakePrinted(), Joined(lines, {0, 1, 2, 5, 6, 7}));
 }
 
 }  // namespace
