@@ -257,7 +257,7 @@ TEST_F(Uniques, APrinterThatStopsAnsweringCostsOnlyTheLinesItRefused) {
   const std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
   ASSERT_EQ(lines.size(), 8U);  // heading, empty line, five QSOs, form feed
 
-  printer.StopAfter(Joined(lines, {0, 1, 2}).size());
+  printer.StopAfter(Leading(lines, 3).size());
   EXPECT_EQ(run.Press(Key::F1).TextAt(13, 29, 19), "  Device Timeout !!");
   EXPECT_EQ(run.TakeBeeps(), 1);
   EXPECT_EQ(run.Wait(3s).TextAt(13, 29, 19), "  Device Timeout !!");

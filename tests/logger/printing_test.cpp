@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "fixture.h"
 #include "rig/fake_printer.h"
 
@@ -125,21 +127,35 @@ TEST_F(Printing, APrinterFaultShowsOnceMarksNothingAndLeavesTheNextPrintoutWorki
   EXPECT_EQ(CodesOf(StoredLog()), "320");
 }
 
-TEST_F(Printing, ASearchPrintoutLosesOnlyTheLinesThatAStalledPrinterRefused) {
-  FakePrinter printer(station);
-  Session& run = AtPages(NumberedLog(5)).Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter});
-  const std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
-  ASSERT_EQ(lines.size(), 8U);  // heading, empty line, five hits, form feed
-
-  printer.StopAfter(Joined(lines, {0, 1, 2}).size());
-  EXPECT_TRUE(run.Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter}).Shows("Device Timeout"));
+// Prints twice: once whole, and once on a printer that refuses the fourth and fifth lines and then comes
+// back.
+void ExpectOnlyTheRefusedLinesLost(FakePrinter& printer, const std::function<Session&()>& print) {
+  print();
+  std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
+  ASSERT_GE(lines.size(), 6U);
+  printer.StopAfter(Leading(lines, 3).size());
+  Session& run = print();
+  EXPECT_TRUE(run.Shows("Device Timeout"));
   EXPECT_EQ(run.TakeBeeps(), 1);
   EXPECT_TRUE(run.Wait(3s).Shows("Device Timeout"));
   EXPECT_EQ(run.TakeBeeps(), 1);
   printer.ComeBack();
   EXPECT_FALSE(run.Wait(3s).Shows("Device Timeout"));
   EXPECT_EQ(run.TakeBeeps(), 0);
-  EXPECT_EQ(printer.TakePrinted(), Joined(lines, {0, 1, 2, 5, 6, 7}));
+  lines.erase(lines.begin() + 3, lines.begin() + 5);
+  EXPECT_EQ(printer.TakePrinted(), std::accumulate(lines.begin(), lines.end(), std::string()));
+}
+
+TEST_F(Printing, SearchHitsAndTheQsosOfACallGoOnPastAStalledPrinter) {
+  FakePrinter printer(station);
+  ExpectOnlyTheRefusedLinesLost(printer, [&]() -> Session& {
+    return AtPages(NumberedLog(5)).Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter});
+  });
+  ExpectOnlyTheRefusedLinesLost(printer, [&]() -> Session& {
+    Session& run = AtForm(LogOfCalls({"QA1A", "QA1A", "QA1A"})).Type("QA1A");
+    run.TakeBeeps();  // the panel stops on the call
+    return run.Press({Key::F2, Key::F1, Key::Enter});
+  });
 }
 
 }  // namespace

@@ -58,9 +58,15 @@ std::vector<std::string> PrintedLines(std::string_view printed) {
   return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines, std::initializer_list<std::size_t> numbers) {
+std::string Joined(const std::vector<std::string>& lines, const std::vector<std::size_t>& numbers) {
   std::string joined;
   for (const std::size_t n : numbers) joined += lines.at(n);
+  return joined;
+}
+
+std::string Leading(const std::vector<std::string>& lines, std::size_t count) {
+  std::string joined;
+  for (std::size_t n = 0; n < count; ++n) joined += lines.at(n);
   return joined;
 }
 

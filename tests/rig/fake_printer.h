@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +40,8 @@ class FakePrinter {
 std::vector<std::string> PrintedLines(std::string_view printed);
 
 // The lines of `lines` whose numbers are listed, joined.
-std::string Joined(const std::vector<std::string>& lines, std::initializer_list<std::size_t> numbers);
+std::string Joined(const std::vector<std::string>& lines, const std::vector<std::size_t>& numbers);
+// The first `count` of them, joined.
+std::string Leading(const std::vector<std::string>& lines, std::size_t count);
 
 }  // namespace kotra::rig

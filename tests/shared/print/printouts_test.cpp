@@ -132,20 +132,15 @@ TEST_F(Printouts, PastTheirFirstLineHitsGoOnAfterAFaultAndListingsStop) {
   for (const auto& [job, taken, refused, printed] : cases) {
     station.Devices = {};
     const std::vector<std::string> lines = PrintedLines(Print(NumberedLog(5), job));
-    std::string expected;
-    for (const std::size_t n : printed) expected += lines.at(n);
-    std::size_t room = 0;
-    for (std::size_t n = 0; n < taken; ++n) room += lines.at(n).size();
-
     FakePrinter printer(station);
-    printer.StopAfter(room);
+    printer.StopAfter(Leading(lines, taken).size());
     faults = 0;
     onFault = [&] {
       if (faults == refused) printer.ComeBack();
     };
     Print(NumberedLog(5), job);
     EXPECT_EQ(faults, refused);
-    EXPECT_EQ(printer.TakePrinted(), expected);
+    EXPECT_EQ(printer.TakePrinted(), Joined(lines, printed));
   }
 }
 
@@ -192,6 +187,25 @@ TEST_F(Printouts, OnlyCardsThatWerePrintedAreMarkedSent) {
   Labels(log, setup, LabelSelection::AllQsos, {});
   EXPECT_EQ(Codes(), "012400");
   EXPECT_EQ(faults, 1);
+}
+
+TEST_F(Printouts, AFaultInTheCallLineEndsALabelRowAndOneBelowItEndsTheBatchAfterTheRow) {
+  const std::string log = LogOfCalls({"QA1A", "QB1B", "QC1C"});
+  const LabelSetup setup{.Layout = {1, 2, 2}};
+  const std::vector<std::string> lines = PrintedLines(Labels(log, setup, LabelSelection::AllQsos));
+  ASSERT_EQ(lines.size(), 10U);  // two rows of four lines and an empty one
+  FakePrinter printer(station);
+  // lines taken before the one that fails, lines printed
+  const std::pair<std::size_t, std::vector<std::size_t>> cases[] = {{0, {}}, {1, {0, 2, 3, 4}}};
+  for (const auto& [taken, printed] : cases) {
+    printer.StopAfter(Leading(lines, taken).size());
+    faults = 0;
+    onFault = [&] { printer.ComeBack(); };
+    Labels(log, setup, LabelSelection::AllQsos);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(printer.TakePrinted(), Joined(lines, printed));
+    EXPECT_EQ(Codes(), "000");
+  }
 }
 
 TEST_F(Printouts, ALaserBatchIsFramedByTheDriverLinesAndEjectsEveryEighthRow) {
