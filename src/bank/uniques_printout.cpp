@@ -14,11 +14,13 @@ constexpr int QsosOnLaterPages = 49;
 void PrintUniques(Printout& printout, const UniqueCheck& check) {
   printout.PrintLine(
       SummaryOf(check, R"(\          \  Total #,### Qsos / #,### Propably Uniques   ###.## %  )"));
+  if (printout.TakeErrorFlag()) return;
   printout.PrintLine();
   int pageLength = QsosOnFirstPage;
   int onPage = 0;
+  // Past the first line, one that fails is lost and the next is tried.
   for (const ProbableUnique& unique : check.Uniques) {
-    if (printout.ErrorFlag() || printout.CancelOnEsc()) break;
+    if (printout.CancelOnEsc()) break;
     printout.PrintLine(Format("Qso ####   &", unique.Qso.LineNo, Columns(unique.Qso.Line, 1, 60)));
     if (++onPage == pageLength) {
       printout.Print(FormFeed);

@@ -11,23 +11,21 @@ constexpr std::array<std::string_view, DomesticListCount> DomesticListNames = {"
 void PrintEntries(Printout& printout, const LogView& list) {
   constexpr int LinesPerGroup = 25;
   for (int position = 1; position <= list.Count; ++position) {
-    if (printout.ErrorFlag() || printout.CancelOnEsc()) return;
+    if (printout.CancelOnEsc()) return;
     const auto [recordNo, qso] = ReadLogRecord(list, position);
+    if (printout.TakeErrorFlag()) return;
     printout.PrintLine(Format(R"(##### \    \ \  \ \         \ \ \ \ \ \     \ \  \)", recordNo, qso.Date,
                               qso.Time, qso.Call, qso.RstSent, qso.RstRcvd, qso.Band, qso.Mode));
     if (position % LinesPerGroup == 0) printout.PrintLine();
   }
 }
 
-// A list that broke off still gets its totals and its page ejected, so each closing line is tried even
-// when the one before it failed.
+// A list that broke off still gets its totals and its page ejected.
 void PrintTotals(Printout& printout, const DomesticLists& lists) {
-  const std::string totals = Format("   WORKITUT OH-Unikit   Mixed #####     CW #####     SSB #####",
-                                    lists[MixedList].size(), lists[CwList].size(), lists[SsbList].size());
-  for (const std::string_view line : {std::string_view(), std::string_view(totals), FormFeed}) {
-    printout.ClearErrorFlag();
-    printout.PrintLine(line);
-  }
+  printout.PrintLine();
+  printout.PrintLine(Format("   WORKITUT OH-Unikit   Mixed #####     CW #####     SSB #####",
+                            lists[MixedList].size(), lists[CwList].size(), lists[SsbList].size()));
+  printout.PrintLine(FormFeed);
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ void PrintDomesticList(Printout& printout, const DomStatState& state) {
   const LogView list = OfRecords(*state.Log, state.Lists[state.CurrentList]);
   printout.PrintLine(Format(R"(OH Qsot  \  \    \     \     Kutsu:   )", state.Year.YearText,
                             DomesticListNames[state.CurrentList]));
-  if (printout.ErrorFlag()) return;
+  if (printout.TakeErrorFlag()) return;
   printout.PrintEmptyLines(2);
   if (list.Count == 0) return;
   printout.SetWidth(ListingWidth);

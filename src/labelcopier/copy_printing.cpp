@@ -30,11 +30,16 @@ void DrawPrintingWindow(Ui& ui) {
   PrintKeyCap(ui, 21, 50, "[ Esc ]");
 }
 
-// False after a printer fault.
+// False when a printer fault stopped the row. A fault in its last line or in the gap after it stops the next
+// row before it begins.
 bool PrintCopiesRow(Printout& printout, const LabelJob& job) {
-  PrintLabelLines(printout, std::vector(job.Layout.LabelsAcross, job.LabelLines), job.Layout.LabelColumnGap);
+  constexpr int TestedLines = 3;
+  if (printout.TakeErrorFlag()) return false;
+  if (!PrintLabelLines(printout, std::vector(job.Layout.LabelsAcross, job.LabelLines),
+                       job.Layout.LabelColumnGap, TestedLines))
+    return false;
   printout.PrintEmptyLines(job.Layout.LabelRowsGap);
-  return !printout.ErrorFlag();
+  return true;
 }
 
 // Prints the first row again until it sits right on the sheet. False when the print is to stop.
@@ -42,8 +47,8 @@ bool AlignFirstRow(Ui& ui, Printout& printout, const LabelJob& job) {
   DrawFixedBox(ui, {.Top = 13, .Bottom = 16, .Left = 22, .Width = 18}, ColRed, Raised);
   SetColour(ui, ColBrightWhite, ColRed);
   PrintLines(ui, 14, 25, {"Well pointed ?", "     Y/N"});
-  return RepeatUntilAligned(
-      printout, [&ui] { return AwaitAlignment(ui); }, [&] { PrintCopiesRow(printout, job); });
+  return RepeatUntilAligned([&ui] { return AwaitAlignment(ui); },
+                            [&] { return PrintCopiesRow(printout, job); });
 }
 
 void PrintRows(Ui& ui, const LabelJob& job) {

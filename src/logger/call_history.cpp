@@ -64,10 +64,12 @@ void PrintCallQsos(Ui& ui, std::string_view call, const LogView& qsos) {
   if (!withNotes) return;
   Printout printout = StartPrintout(ui);
   printout.PrintLine(Concat("Qsos To ARS: ", call));
+  if (printout.TakeErrorFlag()) return;
   printout.PrintLine();
   printout.PrintLine("Date       Utc   St  Rd  Band     2x mode");
   printout.PrintLine();
-  for (int position = 1; position <= qsos.Count && !printout.ErrorFlag(); ++position) {
+  // Past the first line, one that fails is lost and the next is tried.
+  for (int position = 1; position <= qsos.Count; ++position) {
     printout.PrintLine(PrintedLine(ReadLogRecord(qsos, position).Qso, *withNotes));
   }
   printout.PrintLine(FormFeed);

@@ -74,15 +74,16 @@ After ClearOrLeave(Entry& entry) {
   return After::GoOn;
 }
 
-// A QSO that cannot be written stays in the form.
+// A QSO that fails to be written stays in the form. A full log takes no QSO: a new one is cleared from the
+// form as if stored, an edited or inserted one stays in its form.
 After StoreForm(Ui& ui, LoggerState& state, Entry& entry) {
   if (!HasStorableCall(entry.Form)) return After::GoOn;
   StampForm(ui, state, entry);  // the QSO gets the minute in which it is stored
-  if (!StoreQso(ui, state, entry.Form)) {
-    entry.RedrawForm = true;
-    return After::GoOn;
+  const bool isStored = StoreQso(ui, state, entry.Form);
+  if (entry.Nested) {
+    entry.RedrawForm = !isStored;
+    return isStored ? After::Leave : After::GoOn;
   }
-  if (entry.Nested) return After::Leave;
   ClearQsoForm(entry.Form);
   entry.Cursor = CursorInto(entry.Form, state.RealtimeOff ? FormField::Time : FormField::Call);
   CatchUpWithClock(ui, state, entry);

@@ -28,8 +28,7 @@ constexpr ListingStyle Listings = {
     .PrintLineFormat = R"(##### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
     .ListingNotes = NoteRule::WholeUnlessBlank,
     .ReportNotes = NoteRule::Whole,
-    .ReceivedCodes = "2356",
-    .EjectsAfterFault = true};
+    .ReceivedCodes = "2356"};
 
 // Kept on purpose: see the manual's list of deliberate behaviour.
 constexpr int MostHits = 500;

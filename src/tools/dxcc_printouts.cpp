@@ -29,8 +29,11 @@ void PrintTotals(Printout& printout, std::span<const DxccStatusRecord> status, D
 void PrintDxccCountries(Printout& printout, const BandTable& bands, const CountryFiles& countries,
                         std::span<const DxccStatusRecord> status, CountrySelection selection) {
   printout.PrintLine();
+  if (printout.TakeErrorFlag()) return;
   printout.PrintLine(DxccHeading(CountryCount(countries), bands));
+  if (printout.TakeErrorFlag()) return;
   printout.PrintLine();
+  // Past the heading, a line that fails is lost and the next is tried.
   for (const int countryNo : countries.NameOrder) {
     if (countryNo == NoCountry) continue;
     const DxccStatusRecord& record = status[countryNo - 1];
@@ -47,6 +50,7 @@ void PrintHonorRollPages(Printout& printout, std::span<const std::string_view> l
   for (int page = 1; !lines.empty(); ++page) {
     const std::size_t count = std::min(lines.size(), LinesPerPage);
     printout.PrintLine(Format("HONOR ROLL  DXCC Country list       Call :                   Page ## ", page));
+    if (printout.TakeErrorFlag()) return;
     printout.PrintLine();
     for (const std::string_view line : lines.first(count)) printout.PrintLine(line);
     printout.PrintLine();

@@ -5,6 +5,7 @@
 
 #include "bank/similar_calls.h"
 #include "fixture.h"
+#include "rig/fake_printer.h"
 
 namespace kotra::bank {
 namespace {
@@ -246,6 +247,24 @@ TEST_F(Uniques, EscOrAFaultStopsThePrintout) {
   station.Devices.Printer = "/dev/full";
   EXPECT_EQ(run.Press(Key::F1).TextAt(13, 29, 22), "  Check Your Printer !");
   EXPECT_EQ(run.Wait(3s).Text(), list);
+}
+
+TEST_F(Uniques, APrinterThatStopsAnsweringCostsOnlyTheLinesItRefused) {
+  FakePrinter printer(station);
+  station.Write("A/MY.RES", NumberedResults(5));
+  Session run(station, BankMain);
+  Check(run.Press(Key::Enter)).Press(Key::F1);
+  const std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
+  ASSERT_EQ(lines.size(), 8U);  // heading, empty line, five QSOs, form feed
+
+  printer.StopAfter(Leading(lines, 3).size());
+  EXPECT_EQ(run.Press(Key::F1).TextAt(13, 29, 19), "  Device Timeout !!");
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  EXPECT_EQ(run.Wait(3s).TextAt(13, 29, 19), "  Device Timeout !!");
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  printer.ComeBack();
+  EXPECT_FALSE(run.Wait(3s).Shows("Device Timeout"));
+  EXPECT_EQ(printer.TakePrinted(), Joined(lines, {0, 1, 2, 5, 6, 7}));
 }
 
 }  // namespace

@@ -280,8 +280,12 @@ TEST_F(DomStat, AFaultInTheListSkipsToTheTotals) {
   ASSERT_TRUE(run.WaitFor("Vuosiluku ?"));
   ASSERT_TRUE(run.Type("1993").Press({Key::Enter, Key::F1}).WaitFor(" Check Your Printer !"));
   EXPECT_THAT(station.TakePrinted(), StartsWith(Heading));  // which makes room for more
-  EXPECT_EQ(run.Press({Key::Space, Key::Esc}).WaitForExit(), 0);
-  EXPECT_EQ(station.TakePrinted(),
+  std::string closing;
+  ASSERT_TRUE(run.Press(Key::Space).WaitUntil([&] {
+    return (closing += station.TakePrinted()).ends_with("\f\r\n");
+  }));
+  EXPECT_EQ(run.Press(Key::Esc).WaitForExit(), 0);
+  EXPECT_EQ(closing + station.TakePrinted(),
             "\r\n   WORKITUT OH-Unikit   Mixed    60     CW     0     SSB    60\r\n\f\r\n");
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "rig/fake_printer.h"
 #include "rig/session.h"
 #include "rig/terminal_session.h"
 
@@ -159,6 +160,27 @@ TEST_F(Copier, APrinterOutOfPaperStopsThisPrintOnly) {
   station.Devices.Printer = printer;
   run.Press(Key::Enter).Type("y");
   EXPECT_EQ(station.TakePrinted(), Times(2, RowOf("A", 3, 3, 2)));
+}
+
+TEST_F(Copier, AFaultEndsTheRowAtTheNextLineOrBeforeTheNextRow) {
+  FillIn("602", "A", "6");
+  const std::vector<std::string> lines = PrintedLines(RowOf("A", 3, 3, 2));  // four lines, two empty ones
+  FakePrinter printer(station);
+  const struct {
+    std::size_t Taken;  // lines before the one that fails
+    std::string Printed;
+    bool Asks;
+  } cases[] = {{3, Joined(lines, {0, 1, 2, 4, 5}), true}, {1, Joined(lines, {0}), false}};
+  for (const auto& [taken, printed, asks] : cases) {
+    SCOPED_TRACE(taken);
+    printer.StopAfter(Leading(lines, taken).size());
+    EXPECT_EQ(run.Press(Key::Enter).TextAt(13, 29, 19), "  Device Timeout !!");
+    printer.ComeBack();
+    EXPECT_EQ(run.Wait(3s).Shows("Well pointed ?"), asks);
+    if (asks) run.Type("y");
+    EXPECT_FALSE(run.Shows("Printing..."));
+    EXPECT_EQ(printer.TakePrinted(), printed);
+  }
 }
 
 TEST(CopierProgram, PrintsFourLabelsTwoAcross) {

@@ -165,11 +165,16 @@ TEST_F(EntryForm, AFullLogTakesNothingAndLosesNothing) {
   const std::string log = NumberedLog(30002);
   Session& run = AtForm(log);
   EXPECT_EQ(Store("QB1B").TextAt(12, 62, 11), "Your Log is");
+  EXPECT_EQ(run.TextAt(14, 62, 7), "Full !!");
   EXPECT_EQ(run.TakeBeeps(), 1);
-  EXPECT_TRUE(run.Press({Key::F6, Key::Ins, Key::Enter}).Shows("Full !!"));
+  EXPECT_EQ(run.TextAt(CallField.Row, CallField.Column, 12), Blanks(12));
+  EXPECT_EQ(run.Cursor().At, CallField);
+  EXPECT_TRUE(run.Press({Key::F6, Key::Ins}).Type("QC1C").Press(Key::Enter).Shows("Full !!"));
+  EXPECT_EQ(run.TextAt(18, 20, 4), "QC1C");
   EXPECT_TRUE(StoredLog() == log);
 
-  run.Press({Key::Esc, Key::Del}).Type("y").Press({Key::Esc, Key::Enter});
+  run.Press({Key::Esc, Key::Del}).Type("y").Press(Key::Esc);
+  Store("QB1B");
   EXPECT_TRUE(StoredLog() == log.substr(78, 29999 * 78) + Record(Now({"QB1B"})) + log.substr(30000 * 78));
 }
 

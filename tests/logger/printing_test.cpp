@@ -1,4 +1,7 @@
+#include <numeric>
+
 #include "fixture.h"
+#include "rig/fake_printer.h"
 
 namespace kotra::logger {
 namespace {
@@ -122,6 +125,37 @@ TEST_F(Printing, APrinterFaultShowsOnceMarksNothingAndLeavesTheNextPrintoutWorki
   run.Wait(3s).Press(Key::Enter).Type("h");
   EXPECT_THAT(station.TakePrinted(), testing::HasSubstr("QD1ABC/QRP/P"));
   EXPECT_EQ(CodesOf(StoredLog()), "320");
+}
+
+// Prints twice: once whole, and once on a printer that refuses the fourth and fifth lines and then comes
+// back.
+void ExpectOnlyTheRefusedLinesLost(FakePrinter& printer, const std::function<Session&()>& print) {
+  print();
+  std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
+  ASSERT_GE(lines.size(), 6U);
+  printer.StopAfter(Leading(lines, 3).size());
+  Session& run = print();
+  EXPECT_TRUE(run.Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  EXPECT_TRUE(run.Wait(3s).Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 1);
+  printer.ComeBack();
+  EXPECT_FALSE(run.Wait(3s).Shows("Device Timeout"));
+  EXPECT_EQ(run.TakeBeeps(), 0);
+  lines.erase(lines.begin() + 3, lines.begin() + 5);
+  EXPECT_EQ(printer.TakePrinted(), std::accumulate(lines.begin(), lines.end(), std::string()));
+}
+
+TEST_F(Printing, SearchHitsAndTheQsosOfACallGoOnPastAStalledPrinter) {
+  FakePrinter printer(station);
+  ExpectOnlyTheRefusedLinesLost(printer, [&]() -> Session& {
+    return AtPages(NumberedLog(5)).Press(Key::F2).Type("qa").Press({Key::Enter, Key::F1, Key::Enter});
+  });
+  ExpectOnlyTheRefusedLinesLost(printer, [&]() -> Session& {
+    Session& run = AtForm(LogOfCalls({"QA1A", "QA1A", "QA1A"})).Type("QA1A");
+    run.TakeBeeps();  // the panel stops on the call
+    return run.Press({Key::F2, Key::F1, Key::Enter});
+  });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "rig/fake_printer.h"
 
 namespace kotra::tools {
 namespace {
@@ -111,6 +112,42 @@ TEST_F(DxccTest, APrinterFaultIsReportedOnceAndForgottenAfterwards) {
   station.Remove("PRINTER.PRN");
   RunTool('t').Press(Key::Enter);
   EXPECT_THAT(station.TakePrinted(), testing::EndsWith("\f"));
+}
+
+TEST_F(DxccTest, PastTheirHeadingsBothPrintoutsGoOnAfterAPrinterFault) {
+  RunTool('r').Type(" ");
+  std::string list;
+  for (int n = 1; n <= 65; ++n) list += std::to_string(n) + "\r\n";
+  station.Write("DXCCMIX.TXT", list);
+  FakePrinter printer(station);
+  // On a printer that takes `taken` bytes and then refuses `refused` lines before it comes back.
+  const auto printStalled = [&](const std::function<Session&()>& print, std::size_t taken, int refused) {
+    printer.StopAfter(taken);
+    Session& tool = print();
+    for (int n = 1; n < refused; ++n) EXPECT_TRUE(tool.Wait(3s).Shows("Device Timeout"));
+    EXPECT_TRUE(tool.Shows("Device Timeout"));
+    printer.ComeBack();
+    EXPECT_FALSE(tool.Wait(3s).Shows("Device Timeout"));
+    return printer.TakePrinted();
+  };
+
+  const auto statistic = [&]() -> Session& { return RunTool('t').Press(Key::Enter); };
+  statistic();
+  std::vector<std::string> lines = PrintedLines(printer.TakePrinted());
+  EXPECT_EQ(printStalled(statistic, Leading(lines, 1).size(), 1), lines[0]);
+  lines.erase(lines.begin() + 3, lines.begin() + 5);  // Alpha and Beta
+  EXPECT_EQ(printStalled(statistic, Leading(lines, 3).size(), 2), Leading(lines, lines.size()));
+
+  RunTool('t').Press({Key::Up, Key::Enter});
+  const std::string roll = printer.TakePrinted();
+  const auto honorRoll = [&]() -> Session& { return RunTool('t').Press(Key::Enter); };
+  const std::size_t secondPage = roll.find("HONOR ROLL", 1);
+  EXPECT_EQ(printStalled(honorRoll, secondPage, 1), roll.substr(0, secondPage));
+  // The fault is still seen at the next heading.
+  const std::size_t tenth = roll.find("\r\n10\r\n") + 2;
+  const std::size_t secondBody = roll.find("\r\n", secondPage) + 2;
+  EXPECT_EQ(printStalled(honorRoll, tenth, 1),
+            roll.substr(0, tenth) + roll.substr(tenth + 4, secondBody - tenth - 4));
 }
 
 }  // namespace

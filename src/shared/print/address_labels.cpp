@@ -17,6 +17,8 @@ constexpr std::string_view LetterQualityOff = "\x1bx\x00"sv;
 constexpr int RowsPerLaserPage = 8;
 constexpr int LaserRowLine = 2;
 constexpr std::array LaserOpeningLines = {0, 1, 3, 4, 5, 6};
+// A fault in the call line stops the row; one in the lines below it is reported and the row is finished.
+constexpr int TestedLines = 1;
 
 std::string Emphasised(const LabelSetup& setup, std::string_view text) {
   return setup.Laser ? std::string(text) : Concat(LetterQualityOn, text, LetterQualityOff);
@@ -34,8 +36,7 @@ void PrintLabelRow(Printout& printout, const LabelSetup& setup, std::span<const 
   std::vector<Label> labels;
   for (const NumberedQso& entry : qsos) labels.push_back(AddressLabel(setup, entry.Qso));
   labels.resize(across, Label{Emphasised(setup, "")});
-  PrintLabelLines(printout, labels, setup.Layout.LabelColumnGap);
-  if (endsLaserPage) return;
+  if (!PrintLabelLines(printout, labels, setup.Layout.LabelColumnGap, TestedLines) || endsLaserPage) return;
   printout.PrintEmptyLines(setup.Layout.LabelRowsGap);
   if (setup.Laser && !IsBlank((*setup.Laser)[LaserRowLine]))
     printout.Print(Escape + (*setup.Laser)[LaserRowLine]);
@@ -85,9 +86,12 @@ bool PrintOneLabel(Printout& printout, const LabelSetup& setup, const QsoRecord&
 void PrintLabels(Printout& printout, const LabelSetup& setup, LogFile& log, const LogView& order,
                  LabelSelection selection, const std::function<Alignment()>& askAlignment) {
   const int across = setup.Layout.LabelsAcross;
-  if (setup.Laser) OpenLaserBatch(printout, *setup.Laser);
+  if (setup.Laser) {
+    OpenLaserBatch(printout, *setup.Laser);
+    if (printout.TakeErrorFlag()) return;
+  }
   int position = 1;
-  for (int rowNumber = 1; !printout.ErrorFlag(); ++rowNumber) {
+  for (int rowNumber = 1;; ++rowNumber) {
     const std::vector<NumberedQso> row = CollectRow(order, position, across, selection);
     if (setup.EscSendsCancel ? printout.CancelOnEsc() : printout.EscPressed()) break;
     const bool endsLaserPage = setup.Laser && rowNumber % RowsPerLaserPage == 0;
@@ -98,8 +102,10 @@ void PrintLabels(Printout& printout, const LabelSetup& setup, LogFile& log, cons
     // Kept on purpose: see the manual's list of deliberate behaviour.
     // Only a row with room left ends the batch, so a full last row is followed by an empty one.
     if (std::ssize(row) < across) break;
-    if (rowNumber == 1 && !setup.Laser &&
-        !RepeatUntilAligned(printout, askAlignment, [&] { PrintLabelRow(printout, setup, row, across); }))
+    if (rowNumber == 1 && !setup.Laser && !RepeatUntilAligned(askAlignment, [&] {
+          PrintLabelRow(printout, setup, row, across);
+          return !printout.ErrorFlag();
+        }))
       return;
   }
   if (setup.Laser) printout.Print(FormFeed);

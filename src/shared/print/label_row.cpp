@@ -4,26 +4,27 @@
 
 namespace kotra {
 
-void PrintLabelLines(Printout& printout, std::span<const Label> labels, int columnGap) {
+bool PrintLabelLines(Printout& printout, std::span<const Label> labels, int columnGap, int testedLines) {
   constexpr int SheetWidth = 240;
   printout.SetWidth(SheetWidth);
-  for (std::size_t line = 0; line < std::tuple_size_v<Label>; ++line) {
-    for (const Label& label : labels.first(labels.size() - 1))
-      printout.Print(label[line] + Blanks(columnGap));
-    printout.PrintLine(labels.back()[line]);
+  bool isWhole = true;
+  for (int line = 0; line < std::ssize(Label{}) && isWhole; ++line) {
+    std::string text;
+    for (const Label& label : labels.first(labels.size() - 1)) text += label[line] + Blanks(columnGap);
+    printout.PrintLine(text + labels.back()[line]);
+    isWhole = line >= testedLines || !printout.ErrorFlag();
   }
   printout.SetWidth(DefaultLineWidth);
+  return isWhole;
 }
 
-bool RepeatUntilAligned(const Printout& printout, const std::function<Alignment()>& ask,
-                        const std::function<void()>& printRow) {
-  // A reprint that fails ends the asking. Kept on purpose: see the manual's list of deliberate behaviour.
-  while (!printout.ErrorFlag()) {
+bool RepeatUntilAligned(const std::function<Alignment()>& ask, const std::function<bool()>& printRow) {
+  while (true) {
     const Alignment answer = ask();
     if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
-    printRow();
+    // A reprint that fails ends the asking. Kept on purpose: see the manual's list of deliberate behaviour.
+    if (!printRow()) return false;
   }
-  return false;
 }
 
 }  // namespace kotra

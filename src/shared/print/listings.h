@@ -17,8 +17,6 @@ struct ListingStyle {
   NoteRule ListingNotes = NoteRule::Never;
   NoteRule ReportNotes = NoteRule::Never;
   std::string_view ReceivedCodes;  // what the report of received cards lists
-  // After a fault in a QSO's line the page is still ejected, and an A4 listing goes on with the next one.
-  bool EjectsAfterFault = false;
 };
 
 struct ListingRange {
@@ -28,7 +26,8 @@ struct ListingRange {
 
 enum class QslReport { Open, Received, Waiting };
 
-// Both print nothing for a start beyond the last QSO.
+// Both print nothing for a start beyond the last QSO. A fault stops them at the next QSO, except that an A4
+// listing goes on with a new page.
 void PrintLogContinuous(Printout& printout, const ListingStyle& style, const LogView& view,
                         ListingRange range);
 void PrintLogA4(Printout& printout, const ListingStyle& style, const LogView& view, ListingRange range);

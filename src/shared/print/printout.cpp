@@ -12,7 +12,6 @@ Printout::Printout(const Platform& platform, std::function<void(const Error&)> r
     : printer_(platform), reportFault_(std::move(reportFault)), escPressed_(std::move(escPressed)) {}
 
 void Printout::Print(std::string_view text) {
-  if (errorFlag_) return;
   try {
     printer_.Write(text);
   } catch (const Error& error) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/printer.h"
 
@@ -13,8 +14,9 @@ constexpr std::string_view CondensedOn = "\x0f";
 constexpr std::string_view CondensedOff = "\x12";
 constexpr int ListingWidth = 120;
 
-// Starts 80 characters wide and with ErrorFlag clear. A fault is reported once and sets the flag, and while
-// the flag is set nothing more is sent.
+// Starts 80 characters wide and with ErrorFlag clear. Every line is tried, whatever failed before it: each
+// fault is reported at once and sets the flag, so a printer that stops answering for a while gets the lines
+// after it comes back. Each printout looks at the flag where it gives up after a fault.
 class Printout {
  public:
   Printout(const Platform& platform, std::function<void(const Error&)> reportFault,
@@ -26,8 +28,8 @@ class Printout {
   void PrintEmptyLines(int count);
 
   bool ErrorFlag() const { return errorFlag_; }
-  // Lets a printout try its closing bytes or its next page after a fault.
-  void ClearErrorFlag() { errorFlag_ = false; }
+  // Whether a line has failed since the flag was last taken; clears it.
+  bool TakeErrorFlag() { return std::exchange(errorFlag_, false); }
 
   // Takes one waiting key, if there is any.
   bool EscPressed() { return escPressed_(); }

@@ -1,9 +1,6 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform/descriptor.h"
+#include "rig/fake_printer.h"
 #include "rig/qsos.h"
 #include "rig/session.h"
 #include "shared/print/address_labels.h"
@@ -17,6 +14,7 @@ using namespace rig;
 using namespace std::literals;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr ListingStyle Style = {.PrintLineFormat = R"(## \\\\\      \)",
@@ -37,7 +35,12 @@ class Printouts : public testing::Test {
     const Session run(station, [&](Ui& ui) {
       LogFile log(station.Files, "MY.LOG");
       Printout printout(
-          ui.Pc, [&](const Error&) { ++faults; }, [&] { return --escAtPoll == 0; });
+          ui.Pc,
+          [&](const Error&) {
+            ++faults;
+            if (onFault) onFault();
+          },
+          [&] { return --escAtPoll == 0; });
       job(printout, log);
     });
     return station.TakePrinted();
@@ -64,6 +67,7 @@ class Printouts : public testing::Test {
 
   Station station;
   int faults = 0;
+  std::function<void()> onFault;  // runs after each fault
 };
 
 TEST_F(Printouts, A4PagesAreNumberedAsInTheWholeLog) {
@@ -99,25 +103,59 @@ TEST_F(Printouts, EscEndsAListingAtOnceAndAReportAfterItsPageEnd) {
   EXPECT_THAT(report, EndsWith("930815 1200 QA00002      59  59   14 MHz SSB  \r\n\x18\r\n\f"));
 }
 
-TEST_F(Printouts, AHitPrintoutStopsAtItsFirstFault) {
-  const auto printHits = [](Printout& out, LogFile& log) {
+TEST_F(Printouts, PastTheirFirstLineHitsGoOnAfterAFaultAndListingsStop) {
+  using Job = std::function<void(Printout&, LogFile&)>;
+  const Job hits = [](Printout& out, LogFile& log) {
     PrintSearchHits(out, Style, InRecordOrder(log), "QA", false);
   };
-  const std::string whole = Print(NumberedLog(1000), printHits);
+  const Job continuous = [](Printout& out, LogFile& log) {
+    PrintLogContinuous(out, Style, InRecordOrder(log), {});
+  };
+  const Job report = [](Printout& out, LogFile& log) {
+    PrintQslReport(out, Style, InRecordOrder(log), QslReport::Open);
+  };
+  const struct {
+    Job Print;
+    std::size_t Taken;  // lines that go through before the printer stops answering
+    int Refused;        // lines that fail before it comes back
+    std::vector<std::size_t> Printed;
+  } cases[] = {
+      // heading, empty line, five hits, form feed
+      {hits, 3, 2, {0, 1, 2, 5, 6, 7}},
+      {hits, 0, 1, {}},
+      // heading, two empty lines, five QSOs
+      {continuous, 4, 1, {0, 1, 2, 3}},
+      {continuous, 0, 1, {}},
+      // heading, two empty lines, five QSOs, form feed
+      {report, 4, 1, {0, 1, 2, 3, 8}},
+  };
+  for (const auto& [job, taken, refused, printed] : cases) {
+    station.Devices = {};
+    const std::vector<std::string> lines = PrintedLines(Print(NumberedLog(5), job));
+    FakePrinter printer(station);
+    printer.StopAfter(Leading(lines, taken).size());
+    faults = 0;
+    onFault = [&] {
+      if (faults == refused) printer.ComeBack();
+    };
+    Print(NumberedLog(5), job);
+    EXPECT_EQ(faults, refused);
+    EXPECT_EQ(printer.TakePrinted(), Joined(lines, printed));
+  }
+}
 
-  // A printer that takes the first few kilobytes and then nothing more.
-  station.Devices.Printer = station.Folder / "stuck";
-  station.Devices.Patience = 1ms;
-  mkfifo(station.Devices.Printer.c_str(), 0666);
-  const Descriptor printer(open(station.Devices.Printer.c_str(), O_RDONLY | O_NONBLOCK));
-  const int taken = fcntl(printer.Number(), F_SETPIPE_SZ, 4096);
-  ASSERT_LT(taken, std::ssize(whole));
-  Print(NumberedLog(1000), printHits);
+TEST_F(Printouts, AFaultEndsAnA4PageAndTheQsoAfterItOpensTheNextOne) {
+  const std::string whole = A4(120, {});
+  const std::string untilFault = whole.substr(0, whole.find(" 2 9312"));
+  FakePrinter printer(station);
+  printer.StopAfter(untilFault.size());
+  onFault = [&] { printer.ComeBack(); };
+  A4(120, {});
   EXPECT_EQ(faults, 1);
-  std::string printed(whole.size(), '\0');
-  printed.resize(std::max<ssize_t>(read(printer.Number(), printed.data(), printed.size()), 0));
-  EXPECT_THAT(printed, StartsWith("Searching - QA\r\n\r\n"));
-  EXPECT_THAT(whole, StartsWith(printed));
+  const std::string printed = printer.TakePrinted();
+  EXPECT_THAT(printed, StartsWith(untilFault + "\f\r\n    MY.LOG"));
+  EXPECT_THAT(printed, HasSubstr("Page   2 /   3   \r\n\r\n 3 9312QA00003 "));
+  EXPECT_THAT(printed, Not(HasSubstr("QA00002")));
 }
 
 TEST_F(Printouts, EachPrintoutPutsTheSentReportBeforeTheReceivedOne) {
@@ -180,6 +218,25 @@ TEST_F(Printouts, OnlyCardsThatWerePrintedAreMarkedSent) {
   Labels(log, setup, LabelSelection::AllQsos, {});
   EXPECT_EQ(Codes(), "012400");
   EXPECT_EQ(faults, 1);
+}
+
+TEST_F(Printouts, AFaultInTheCallLineEndsALabelRowAndOneBelowItEndsTheBatchAfterTheRow) {
+  const std::string log = LogOfCalls({"QA1A", "QB1B", "QC1C"});
+  const LabelSetup setup{.Layout = {1, 2, 2}};
+  const std::vector<std::string> lines = PrintedLines(Labels(log, setup, LabelSelection::AllQsos));
+  ASSERT_EQ(lines.size(), 10U);  // two rows of four lines and an empty one
+  FakePrinter printer(station);
+  // lines taken before the one that fails, lines printed
+  const std::pair<std::size_t, std::vector<std::size_t>> cases[] = {{0, {}}, {1, {0, 2, 3, 4}}};
+  for (const auto& [taken, printed] : cases) {
+    printer.StopAfter(Leading(lines, taken).size());
+    faults = 0;
+    onFault = [&] { printer.ComeBack(); };
+    Labels(log, setup, LabelSelection::AllQsos);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(printer.TakePrinted(), Joined(lines, printed));
+    EXPECT_EQ(Codes(), "000");
+  }
 }
 
 TEST_F(Printouts, ALaserBatchIsFramedByTheDriverLinesAndEjectsEveryEighthRow) {
