@@ -1,0 +1,50 @@
+// Preloaded into a program under test: with KOTRA_KILL_AT=n, the program is killed just before its n-th call
+// that syncs a file or changes a folder (fsync, fdatasync, rename, unlink), as a power cut at that moment
+// would stop it.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+void CountOneMore() {
+  static const long killAt = [] {
+    const char* setting = std::getenv("KOTRA_KILL_AT");
+    return setting != nullptr ? std::atol(setting) : 0;
+  }();
+  static long calls = 0;
+  if (++calls == killAt) raise(SIGKILL);
+}
+
+template <typename Function>
+Function Next(const char* name) {
+  return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" {
+
+int fsync(int descriptor) {
+  CountOneMore();
+  return Next<int (*)(int)>("fsync")(descriptor);
+}
+
+int fdatasync(int descriptor) {
+  CountOneMore();
+  return Next<int (*)(int)>("fdatasync")(descriptor);
+}
+
+int rename(const char* from, const char* to) {
+  CountOneMore();
+  return Next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+int unlink(const char* path) {
+  CountOneMore();
+  return Next<int (*)(const char*)>("unlink")(path);
+}
+
+}  // extern "C"
