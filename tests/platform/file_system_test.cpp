@@ -9,6 +9,7 @@
 
 #include "platform/file_change.h"
 #include "rig/errors.h"
+#include "rig/source_files.h"
 #include "rig/station.h"
 
 namespace kotra {
@@ -156,6 +157,20 @@ class FilesThatChangeTogether : public Files {
   const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}};
   const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
 };
+
+TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
+  std::string journal;
+  files.SetFaultHook([&](FileOperation operation, const fs::path&) {
+    if (operation == FileOperation::Rename && journal.empty()) journal = station.Read("~BANK.CFG.CHANGE");
+    return 0;
+  });
+  files.ReplaceAll({{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
+  std::string documented;
+  for (const std::string& line : rig::DocumentedExample("file-formats.md", "~BANK.CFG.CHANGE")) {
+    documented += line + '\n';
+  }
+  EXPECT_EQ(journal, documented);
+}
 
 TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesTheNextProgramAllOldOrAllNew) {
   for (int n = 1;; ++n) {
