@@ -79,6 +79,27 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view text, co
   return entries;
 }
 
+// A journal is a file like any other in the folder, so only what a change of the suite could have written is
+// acted on: each file in the station folder or where a link in it leads, its temporary and its backup beside
+// it.
+fs::path Normal(const fs::path& path) {
+  const fs::path normal = fs::absolute(path).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+bool IsOfTheSuite(const std::vector<JournalEntry>& entries, const fs::path& folder) {
+  const fs::path station = Normal(folder);
+  std::set<fs::path> linked;
+  for (const fs::path& file : FilesIn(folder)) linked.insert(Normal(FollowLinks(file)));
+  return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
+    const fs::path target = Normal(entry.Target);
+    const fs::path temporary = Normal(entry.Temporary);
+    return (target.parent_path() == station || linked.contains(target)) &&
+           temporary.parent_path() == target.parent_path() && temporary != target &&
+           Normal(entry.Backup) == BackupOf(target);
+  });
+}
+
 bool Rename(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 // Locks an open journal for this process, or gives false when another one has it.
@@ -257,6 +278,7 @@ void FinishChanges(FileSystem& files) {
     if (!journal.IsOpen() || !Lock(journal) || !StillAt(journal, path)) continue;
     const std::vector<JournalEntry> entries =
         DecodeJournal(files.ReadAll(journal, path), files.Folder()).value_or(std::vector<JournalEntry>{});
+    if (!IsOfTheSuite(entries, files.Folder())) continue;
     std::set<fs::path> folders;
     for (const JournalEntry& entry : entries) {
       folders.insert(entry.Target.parent_path());

@@ -90,4 +90,13 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 
 std::string DisplayName(const fs::path& path) { return FromUtf8(FoldCase(path.filename())); }
 
+fs::path FollowLinks(fs::path path) {
+  constexpr int MostLinks = 40;
+  std::error_code error;
+  for (int links = 0; links < MostLinks && fs::is_symlink(path, error); ++links) {
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  return path;
+}
+
 }  // namespace kotra

@@ -18,4 +18,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 // The last part of a path as the programs show it: code-page text in upper case.
 std::string DisplayName(const std::filesystem::path& path);
 
+// The file that `path` leads to through symbolic links, or `path` itself.
+std::filesystem::path FollowLinks(std::filesystem::path path);
+
 }  // namespace kotra

@@ -36,15 +36,6 @@ bool AreSameFile(const fs::path& path, const fs::path& otherPath) {
   return path == otherPath || fs::equivalent(path, otherPath, error);
 }
 
-fs::path FollowLinks(fs::path path) {
-  constexpr int MostLinks = 40;
-  std::error_code error;
-  for (int links = 0; links < MostLinks && fs::is_symlink(path, error); ++links) {
-    path = path.parent_path() / fs::read_symlink(path, error);
-  }
-  return path;
-}
-
 std::int64_t SizeOf(const Descriptor& file, const fs::path& path) {
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) ThrowSystemError(ErrorNumber::DeviceIo, DisplayName(path), errno);

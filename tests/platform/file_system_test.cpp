@@ -253,6 +253,29 @@ TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
   close(resume[1]);
 }
 
+TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem) {
+  station.Write("cloud/LINKED.LOG", "old linked");
+  station.Write("cloud/~LINKED.LOG.$$$", "new linked");
+  fs::create_symlink("cloud/LINKED.LOG", station.Folder / "MY.LOG");
+  station.Write("elsewhere/PRECIOUS", "the operator's own");
+  station.Write("elsewhere/~PRECIOUS.OLD", "the operator's own too");
+  const std::string journal = "KOTRA change\n";
+  // A journal that a change of the suite can write: a file reached through a link in the station folder.
+  station.Write("~MY.LOG.COMMIT",
+                journal + "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\nend\n");
+  // And three that it cannot: a file outside, a temporary away from its file, a backup of another name.
+  station.Write("~X.COMMIT", journal + "elsewhere/PRECIOUS\nA\nelsewhere/~PRECIOUS.OLD\nend\n");
+  station.Write("~Y.CHANGE", journal + "A\nelsewhere/PRECIOUS\n~A.OLD\nend\n");
+  station.Write("~Z.COMMIT", journal + "B\n~B.$$$\nelsewhere/~PRECIOUS.OLD\nend\n");
+  FinishChanges(files);
+  EXPECT_EQ(station.Read("MY.LOG"), "new linked");
+  EXPECT_FALSE(station.Has("~MY.LOG.COMMIT"));
+  EXPECT_EQ(station.Read("A"), "old A");
+  EXPECT_EQ(station.Read("elsewhere/PRECIOUS"), "the operator's own");
+  EXPECT_EQ(station.Read("elsewhere/~PRECIOUS.OLD"), "the operator's own too");
+  for (const char* left : {"~X.COMMIT", "~Y.CHANGE", "~Z.COMMIT"}) EXPECT_TRUE(station.Has(left)) << left;
+}
+
 TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNothingElse) {
   // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
   station.Write("~A.CHANGE", "KOTRA change\nA\nC.TMP\n");
