@@ -276,6 +276,18 @@ TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem
   for (const char* left : {"~X.COMMIT", "~Y.CHANGE", "~Z.COMMIT"}) EXPECT_TRUE(station.Has(left)) << left;
 }
 
+TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldAndKeptForTheNextStart) {
+  station.Write("~A.$$$", "new A");
+  station.Write("~B.$$$", "new B");
+  station.Write("~A.COMMIT", "KOTRA change\nA\n~A.$$$\n~A.OLD\nB\n~B.$$$\n~B.OLD\nend\n");
+  station.FailOperation(2);
+  EXPECT_EQ(ErrorOf([&] { FinishChanges(files); }), ErrorNumber::DeviceIo);
+  EXPECT_TRUE(station.Has("~A.COMMIT"));
+  station.FailOperation(0);
+  FinishChanges(files);
+  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}}));
+}
+
 TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNothingElse) {
   // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
   station.Write("~A.CHANGE", "KOTRA change\nA\nC.TMP\n");
