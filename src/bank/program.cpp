@@ -4,6 +4,7 @@
 #include "bank/main_screen.h"
 #include "bank/result_intake.h"
 #include "bank/state.h"
+#include "platform/file_change.h"
 #include "shared/ui/error_trap.h"
 #include "shared/ui/file_prompt.h"
 #include "shared/ui/keys.h"
@@ -49,9 +50,10 @@ void DeleteBank(Ui& ui, BankState& state) {
   const std::string name = state.Bank->Name();
   const std::string configName = state.Bank->ConfigName();
   state.Bank.reset();
+  // The calls and their statistics go together, so that a new bank never starts with old counts.
   Attempt(ui, [&] {
-    ui.Pc.Files.DeleteFile(name);
-    ui.Pc.Files.DeleteFile(configName);
+    FileChange removal(ui.Pc.Files, {{.Name = name, .Removed = true}, {.Name = configName, .Removed = true}});
+    removal.Commit();
   });
 }
 

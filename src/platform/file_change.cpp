@@ -24,7 +24,8 @@ constexpr std::string_view Ending = "end";
 constexpr std::string_view BegunEnding = ".CHANGE";
 constexpr std::string_view CommittedEnding = ".COMMIT";
 
-// A file of a journal: where it goes, where its next content waits, and where its old content waits.
+// A file of a journal: where it goes, where its next content waits (nowhere when the change removes it), and
+// where its old content waits.
 struct JournalEntry {
   fs::path Target;
   fs::path Temporary;
@@ -42,6 +43,7 @@ fs::path BackupOf(const fs::path& target) {
 
 // Paths are kept relative to the station folder, so that a journal holds wherever the folder is reached from.
 std::string Stored(const fs::path& path, const fs::path& folder) {
+  if (path.empty()) return {};
   const fs::path relative = path.lexically_relative(folder);
   std::string stored = relative.empty() ? path.native() : relative.native();
   if (stored.find('\n') != std::string::npos) {
@@ -72,9 +74,10 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view text, co
   if (lines.size() < 2 || lines.front() != Heading || lines.back() != Ending || (lines.size() - 2) % 3 != 0) {
     return std::nullopt;
   }
+  const auto path = [&](std::string_view stored) { return stored.empty() ? fs::path() : folder / stored; };
   std::vector<JournalEntry> entries;
   for (std::size_t line = 1; line + 1 < lines.size(); line += 3) {
-    entries.push_back({folder / lines[line], folder / lines[line + 1], folder / lines[line + 2]});
+    entries.push_back({path(lines[line]), path(lines[line + 1]), path(lines[line + 2])});
   }
   return entries;
 }
@@ -92,10 +95,12 @@ bool IsOfTheSuite(const std::vector<JournalEntry>& entries, const fs::path& fold
   std::set<fs::path> linked;
   for (const fs::path& file : FilesIn(folder)) linked.insert(Normal(FollowLinks(file)));
   return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
+    if (entry.Target.empty() || entry.Backup.empty()) return false;
     const fs::path target = Normal(entry.Target);
-    const fs::path temporary = Normal(entry.Temporary);
-    return (target.parent_path() == station || linked.contains(target)) &&
-           temporary.parent_path() == target.parent_path() && temporary != target &&
+    const bool besideItsFile =
+        entry.Temporary.empty() ||
+        (Normal(entry.Temporary).parent_path() == target.parent_path() && Normal(entry.Temporary) != target);
+    return (target.parent_path() == station || linked.contains(target)) && besideItsFile &&
            Normal(entry.Backup) == BackupOf(target);
   });
 }
@@ -120,16 +125,26 @@ bool StillAt(const Descriptor& journal, const fs::path& path) {
 
 FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed) : system_(files) {
   for (const ChangedFile& file : changed) {
-    const fs::path target = file.Open != nullptr ? *file.Open->path_ : files.Locate(file.Name);
-    auto next = std::unique_ptr<Replacement>(
-        new Replacement(files, Replacement::OwnFile{target}, file.TemporaryName, file.Open == nullptr));
-    const fs::path backup = BackupOf(next->target_);
-    files_.push_back({.Next = std::move(next), .Open = file.Open, .Backup = backup});
+    File& entry = files_.emplace_back();
+    entry.Open = file.Open;
+    if (file.Removed) {
+      entry.Target = FollowLinks(files.Locate(file.Name));
+      files.RefuseIfOpen(entry.Target);
+    } else {
+      const fs::path target = file.Open != nullptr ? *file.Open->path_ : files.Locate(file.Name);
+      entry.Next.reset(
+          new Replacement(files, Replacement::OwnFile{target}, file.TemporaryName, file.Open == nullptr));
+      entry.Target = entry.Next->target_;
+      entry.Temporary = entry.Next->temporary_;
+    }
+    entry.Backup = BackupOf(entry.Target);
   }
   // One file takes its new content in one rename and needs no journal.
-  if (files_.size() > 1) BeginJournal();
+  if (files_.size() > 1 || !files_.front().Next) BeginJournal();
   try {
-    for (File& file : files_) file.Next->CreateTemporary();
+    for (File& file : files_) {
+      if (file.Next) file.Next->CreateTemporary();
+    }
   } catch (const Error&) {
     Abandon();
     throw;
@@ -142,11 +157,11 @@ FileChange::~FileChange() {
 
 void FileChange::BeginJournal() {
   const fs::path& folder = system_.Folder();
-  const std::string base = '~' + files_.front().Next->target_.filename().native();
+  const std::string base = '~' + files_.front().Target.filename().native();
   begun_ = folder / (base + std::string(BegunEnding));
   committed_ = folder / (base + std::string(CommittedEnding));
   std::vector<JournalEntry> entries;
-  for (const File& file : files_) entries.push_back({file.Next->target_, file.Next->temporary_, file.Backup});
+  for (const File& file : files_) entries.push_back({file.Target, file.Temporary, file.Backup});
   const std::string text = EncodeJournal(entries, folder);
 
   // A journal that a killed program left under these names is finished first.
@@ -171,7 +186,9 @@ void FileChange::BeginJournal() {
 
 void FileChange::Commit() {
   try {
-    for (File& file : files_) file.Next->Sync();
+    for (File& file : files_) {
+      if (file.Next) file.Next->Sync();
+    }
     if (!journal_.IsOpen()) {
       files_.front().Next->Commit();
       if (files_.front().Open != nullptr) files_.front().Open->file_ = std::move(files_.front().Next->file_);
@@ -180,7 +197,9 @@ void FileChange::Commit() {
     }
     // The temporaries' names are on the disk before the journal tells that they hold the change.
     std::set<fs::path> folders;
-    for (const File& file : files_) folders.insert(file.Next->temporary_.parent_path());
+    for (const File& file : files_) {
+      if (file.Next) folders.insert(file.Temporary.parent_path());
+    }
     for (const fs::path& folder : folders) system_.SyncFolderNow(folder / ".");
     system_.Perform(FileOperation::Rename, committed_,
                     [&] { return Rename(begun_, committed_) ? 0 : errno; });
@@ -192,6 +211,7 @@ void FileChange::Commit() {
     throw;
   }
   for (File& file : files_) {
+    if (!file.Next) continue;
     file.Next->committed_ = true;
     if (file.Open != nullptr) file.Open->file_ = std::move(file.Next->file_);
   }
@@ -207,16 +227,17 @@ void FileChange::Commit() {
 void FileChange::PlaceFiles() {
   std::set<fs::path> folders;
   for (File& file : files_) {
-    const fs::path& target = file.Next->target_;
+    const fs::path& target = file.Target;
     if (IsPresent(target)) {
       system_.Perform(FileOperation::Rename, file.Backup,
                       [&] { return Rename(target, file.Backup) ? 0 : errno; });
       file.Kept = true;
     }
-    system_.Perform(FileOperation::Rename, target,
-                    [&] { return Rename(file.Next->temporary_, target) ? 0 : errno; });
-    file.Placed = true;
     folders.insert(target.parent_path());
+    if (!file.Next) continue;  // removed
+    system_.Perform(FileOperation::Rename, target,
+                    [&] { return Rename(file.Temporary, target) ? 0 : errno; });
+    file.Placed = true;
   }
   for (const fs::path& folder : folders) system_.SyncFolderNow(folder / ".");
 }
@@ -224,8 +245,8 @@ void FileChange::PlaceFiles() {
 bool FileChange::PutBack() {
   // The exact reverse of PlaceFiles, so that the journal can still finish the change should this fail midway.
   for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-    const fs::path& target = file->Next->target_;
-    if (file->Placed && !Rename(target, file->Next->temporary_)) return false;
+    const fs::path& target = file->Target;
+    if (file->Placed && !Rename(target, file->Temporary)) return false;
     file->Placed = false;
     if (file->Kept && !Rename(file->Backup, target)) return false;
     file->Kept = false;
@@ -254,7 +275,9 @@ void FileChange::Abandon() {
   done_ = true;
   if (isCommitted_) {
     // The change could not be taken back: its temporaries stay for the next program to finish it.
-    for (File& file : files_) file.Next->committed_ = true;
+    for (File& file : files_) {
+      if (file.Next) file.Next->committed_ = true;
+    }
     journal_ = Descriptor();
     return;
   }
@@ -282,13 +305,19 @@ void FinishChanges(FileSystem& files) {
     std::set<fs::path> folders;
     for (const JournalEntry& entry : entries) {
       folders.insert(entry.Target.parent_path());
-      if (committed) {
+      if (committed && entry.Temporary.empty()) {
+        // A removed file is gone already, or waits to go.
+        if (IsPresent(entry.Target)) {
+          files.Perform(FileOperation::Delete, entry.Target,
+                        [&] { return unlink(entry.Target.c_str()) == 0 ? 0 : errno; });
+        }
+      } else if (committed) {
         // Each file is new already, or its next content waits under its temporary name.
         if (IsPresent(entry.Temporary)) {
           files.Perform(FileOperation::Rename, entry.Target,
                         [&] { return Rename(entry.Temporary, entry.Target) ? 0 : errno; });
         }
-      } else if (IsPresent(entry.Temporary)) {
+      } else if (!entry.Temporary.empty() && IsPresent(entry.Temporary)) {
         files.Perform(FileOperation::Delete, entry.Temporary,
                       [&] { return unlink(entry.Temporary.c_str()) == 0 ? 0 : errno; });
       }

@@ -1,5 +1,5 @@
 // Several files that change as one: after a kill or a power loss at any moment, the next program that starts
-// in the station folder finds all of them old or all of them new.
+// in the station folder finds all of them old or all of them new. A change may also take files away.
 //
 // A journal in the station folder names each file, its temporary and its backup. It is written and synced
 // before the first temporary is made, as "~NAME.CHANGE" where NAME is the first file, and renamed to
@@ -23,6 +23,7 @@ struct ChangedFile {
   std::string_view Name;
   std::string_view TemporaryName = {};  // made up when empty
   RecordFile* Open = nullptr;           // the file, open under Name, goes on with the new content
+  bool Removed = false;                 // the change takes the file away, and it has no content
 };
 
 class FileChange {
@@ -42,9 +43,11 @@ class FileChange {
 
  private:
   struct File {
-    std::unique_ptr<Replacement> Next;
-    RecordFile* Open;
+    std::filesystem::path Target;
+    std::filesystem::path Temporary;  // none for a file that is removed
     std::filesystem::path Backup;
+    std::unique_ptr<Replacement> Next;  // likewise
+    RecordFile* Open = nullptr;
     bool Kept = false;    // the old file is at Backup
     bool Placed = false;  // the temporary has the file's name
   };

@@ -150,11 +150,21 @@ class FilesThatChangeTogether : public Files {
     for (const auto& [name, content] : station.Contents()) station.Remove(name);
     station.Write("A", "old A");
     station.Write("B", "old B");
+    station.Write("D", "old D");
   }
 
-  void Change() { files.ReplaceAll({{"A", "new A"}, {"B", "new B"}, {"C", "new C", "C.TMP"}}); }
+  void Change() {
+    FileChange change(files, {{.Name = "A"},
+                              {.Name = "B"},
+                              {.Name = "C", .TemporaryName = "C.TMP"},
+                              {.Name = "D", .Removed = true}});
+    for (const auto& [index, content] : {std::pair{0, "new A"}, {1, "new B"}, {2, "new C"}}) {
+      change.Content(index).Append(content);
+    }
+    change.Commit();
+  }
 
-  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}};
+  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}, {"D", "old D"}};
   const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
 };
 
@@ -285,7 +295,8 @@ TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldAndKeptForTheN
   EXPECT_TRUE(station.Has("~A.COMMIT"));
   station.FailOperation(0);
   FinishChanges(files);
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}}));
+  EXPECT_EQ(station.Contents(),
+            (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}, {"D", "old D"}}));
 }
 
 TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNothingElse) {
@@ -297,6 +308,7 @@ TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNoth
   FinishChanges(files);
   EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "old A"},
                                                                     {"B", "old B"},
+                                                                    {"D", "old D"},
                                                                     {"C.TMP", "the operator's own"},
                                                                     {"~NOTES.TXT", "the operator's own"}}));
 }

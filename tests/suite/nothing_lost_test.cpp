@@ -45,6 +45,13 @@ struct Action {
 void PrintTo(const Action& action, std::ostream* out) { *out << action.Name; }
 
 const Key B = CharacterKey('b');
+
+// The statistics of a bank that has taken one result file of one QSO.
+std::string OneResultFileCounted() {
+  std::string config(36, '\0');
+  config[0] = config[2] = config[34] = 1;  // files, QSOs, sensitivity
+  return config;
+}
 const Key Y = CharacterKey('y');
 
 // Every log starts as "QA1A:1 QB2B:0 QB2B:3", in which the later QB2B is the earlier in time.
@@ -97,7 +104,7 @@ const std::vector<Action> Actions = {
      {{"KOTDXCC.DAT", std::string(30, '\0')}}},
 
     {"BankAdd", Bank, {F2}, Enter, "QA1A QB9X", {"BANK.BNK", "BANK.CFG"}},
-    {"BankDelete", Bank, {}, F4, ""},
+    {"BankDelete", Bank, {}, F4, "", {"BANK.BNK", "BANK.CFG"}, {{"BANK.CFG", OneResultFileCounted()}}},
 };
 
 class NothingIsLost : public testing::TestWithParam<Action> {
