@@ -139,7 +139,7 @@ FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& change
     }
     entry.Backup = BackupOf(entry.Target);
   }
-  // One file takes its new content in one rename and needs no journal.
+  // One file that takes new content does so in one rename and needs no journal; removals always have one.
   if (files_.size() > 1 || !files_.front().Next) BeginJournal();
   try {
     for (File& file : files_) {
