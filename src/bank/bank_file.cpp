@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/file_change.h"
+#include "platform/file_names.h"
 #include "shared/log/companion_names.h"
 
 namespace kotra::bank {
@@ -32,7 +33,7 @@ void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted
   BankRecords merged;
   if (!added.empty()) {
     merged = MergeRecords(records_, added);
-    changed.push_back({.Name = name_, .TemporaryName = MergeTempFile, .Open = &file_});
+    changed.push_back({.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_});
   }
   FileChange change(files_, changed);
   change.Content(0).Append(EncodeConfig(counted));

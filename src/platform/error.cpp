@@ -10,7 +10,9 @@ namespace kotra {
 Error::Error(ErrorNumber number, std::string_view subject, std::string_view reason)
     : std::runtime_error("error " + std::to_string(static_cast<int>(number)) + ": " + ToUtf8(subject) + ": " +
                          std::string(reason)),
-      number_(number) {}
+      number_(number),
+      subject_(subject),
+      reason_(reason) {}
 
 void ThrowSystemError(ErrorNumber number, std::string_view subject, int code) {
   throw Error(number, subject, std::generic_category().message(code));

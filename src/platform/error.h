@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace kotra {
@@ -28,9 +29,13 @@ class Error : public std::runtime_error {
   Error(ErrorNumber number, std::string_view subject, std::string_view reason);
 
   ErrorNumber Number() const { return number_; }
+  const std::string& Subject() const { return subject_; }
+  const std::string& Reason() const { return reason_; }
 
  private:
   ErrorNumber number_;
+  std::string subject_;
+  std::string reason_;
 };
 
 // Ends the program with status 1. No trap catches it; its text is the line left on standard error.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -19,97 +20,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Heading = "KOTRA change";
-constexpr std::string_view Ending = "end";
-constexpr std::string_view BegunEnding = ".CHANGE";
-constexpr std::string_view CommittedEnding = ".COMMIT";
-
-// A file of a journal: where it goes, where its next content waits (nowhere when the change removes it), and
-// where its old content waits.
-struct JournalEntry {
-  fs::path Target;
-  fs::path Temporary;
-  fs::path Backup;
-};
-
-bool IsPresent(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
-fs::path BackupOf(const fs::path& target) {
-  return target.parent_path() / ('~' + target.filename().native() + ".OLD");
-}
-
-// Paths are kept relative to the station folder, so that a journal holds wherever the folder is reached from.
-std::string Stored(const fs::path& path, const fs::path& folder) {
-  if (path.empty()) return {};
-  const fs::path relative = path.lexically_relative(folder);
-  std::string stored = relative.empty() ? path.native() : relative.native();
-  if (stored.find('\n') != std::string::npos) {
-    throw Error(ErrorNumber::BadFileName, DisplayName(path), "a journal cannot name the file");
-  }
-  return stored;
-}
-
-std::string EncodeJournal(const std::vector<JournalEntry>& entries, const fs::path& folder) {
-  std::string text = std::string(Heading) + '\n';
-  for (const JournalEntry& entry : entries) {
-    for (const fs::path* path : {&entry.Target, &entry.Temporary, &entry.Backup}) {
-      text += Stored(*path, folder) + '\n';
-    }
-  }
-  return text + std::string(Ending) + '\n';
-}
-
-// Empty when the journal was cut short, which happens only before any of its files were made.
-std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view text, const fs::path& folder) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    if (end == std::string_view::npos) return std::nullopt;
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  if (lines.size() < 2 || lines.front() != Heading || lines.back() != Ending || (lines.size() - 2) % 3 != 0) {
-    return std::nullopt;
-  }
-  const auto path = [&](std::string_view stored) { return stored.empty() ? fs::path() : folder / stored; };
-  std::vector<JournalEntry> entries;
-  for (std::size_t line = 1; line + 1 < lines.size(); line += 3) {
-    entries.push_back({path(lines[line]), path(lines[line + 1]), path(lines[line + 2])});
-  }
-  return entries;
-}
-
-// A journal is a file like any other in the folder, so only what a change of the suite could have written is
-// acted on: each file in the station folder or where a link in it leads, its temporary and its backup beside
-// it.
-fs::path Normal(const fs::path& path) {
-  const fs::path normal = fs::absolute(path).lexically_normal();
-  return normal.has_filename() ? normal : normal.parent_path();
-}
-
-bool IsOfTheSuite(const std::vector<JournalEntry>& entries, const fs::path& folder) {
-  const fs::path station = Normal(folder);
-  std::set<fs::path> linked;
-  for (const fs::path& file : FilesIn(folder)) linked.insert(Normal(FollowLinks(file)));
-  return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
-    if (entry.Target.empty() || entry.Backup.empty()) return false;
-    const fs::path target = Normal(entry.Target);
-    const bool besideItsFile =
-        entry.Temporary.empty() ||
-        (Normal(entry.Temporary).parent_path() == target.parent_path() && Normal(entry.Temporary) != target);
-    return (target.parent_path() == station || linked.contains(target)) && besideItsFile &&
-           Normal(entry.Backup) == BackupOf(target);
-  });
-}
+int ErrnoUnless(bool succeeded) { return succeeded ? 0 : errno; }
 
 bool Rename(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
-// Locks an open journal for this process, or gives false when another one has it.
-bool Lock(const Descriptor& journal) {
-  // Any failure but a lock held elsewhere means a file system without locks: then only one program runs.
+void Move(FileSystem& files, const fs::path& from, const fs::path& to) {
+  files.Perform(FileOperation::Rename, to, [&] { return ErrnoUnless(Rename(from, to)); });
+}
+
+void Delete(FileSystem& files, const fs::path& path) {
+  files.Perform(FileOperation::Delete, path, [&] { return ErrnoUnless(unlink(path.c_str()) == 0); });
+}
+
+void DeleteIfThere(FileSystem& files, const fs::path& path) {
+  if (NameIsTaken(path)) Delete(files, path);
+}
+
+// What link gives on a file system that has no second links for a file.
+bool MeansNoLinks(int code) { return code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS; }
+
+// Gives `copy`, a new name, the content of `file` in a synced copy, and 0 or an errno value.
+int CopyFile(const fs::path& file, const fs::path& copy) {
+  const Descriptor from(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (!from.IsOpen() || fstat(from.Number(), &status) != 0) return errno;
+  const Descriptor to(open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777));
+  if (!to.IsOpen()) return errno;
+  std::array<char, 64 * 1024> block{};
+  for (;;) {
+    const ssize_t count = read(from.Number(), block.data(), block.size());
+    if (count < 0) return errno;
+    if (count == 0) break;
+    if (const int failed = WriteAll(to.Number(), std::string_view(block.data(), count))) return failed;
+  }
+  return ErrnoUnless(fsync(to.Number()) == 0);
+}
+
+// Gives the file a second name, so that the first can change hands while the file stays whole under both.
+int Link(const fs::path& file, const fs::path& second) {
+  if (link(file.c_str(), second.c_str()) == 0) return 0;
+  return MeansNoLinks(errno) ? CopyFile(file, second) : errno;
+}
+
+// Takes the lock of an open journal for this process, and gives false only when another process holds it: on
+// a file system without locks every program takes it.
+bool LockUnlessHeldElsewhere(const Descriptor& journal) {
   return flock(journal.Number(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
@@ -117,8 +72,112 @@ bool Lock(const Descriptor& journal) {
 bool StillAt(const Descriptor& journal, const fs::path& path) {
   struct stat open {};
   struct stat named {};
-  return fstat(journal.Number(), &open) == 0 && stat(path.c_str(), &named) == 0 &&
+  return fstat(journal.Number(), &open) == 0 && lstat(path.c_str(), &named) == 0 &&
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+Error AnotherProgramChanges(const fs::path& journal) {
+  return {ErrorNumber::DeviceIo, DisplayName(journal), "another program is changing these files"};
+}
+
+// ---- What a killed program left
+
+// The journal, or its scratch, open and locked for this process. Nothing when it is gone, is a link (which no
+// program of the suite makes), or another program holds it; throws when `mustRead` and it cannot be opened.
+std::optional<Descriptor> HoldLeftFile(const fs::path& path, bool mustRead) {
+  Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.IsOpen()) {
+    if (mustRead && errno != ENOENT && errno != ELOOP) {
+      ThrowSystemError(ErrorNumber::DeviceIo, DisplayName(path), errno);
+    }
+    return std::nullopt;
+  }
+  if (!LockUnlessHeldElsewhere(file) || !StillAt(file, path)) return std::nullopt;
+  return file;
+}
+
+// Its text, or as much of it as shows that no change of the suite wrote it.
+std::string TextOf(FileSystem& files, const Descriptor& file, const fs::path& path) {
+  std::string text(MostJournalBytes + 1, '\0');
+  text.resize(files.ReadAt(file, path, 0, text));
+  return text;
+}
+
+void DeleteJournal(FileSystem& files, const fs::path& journal) {
+  Delete(files, journal);
+  files.SyncFolder(journal.parent_path());
+}
+
+// A scratch that a program left when it was killed before the journal took its name; its change made nothing.
+void RemoveLeftScratch(FileSystem& files, const fs::path& scratch) {
+  const std::optional<Descriptor> file = HoldLeftFile(scratch, false);
+  if (file && MayBeginJournal(TextOf(files, *file, scratch))) DeleteJournal(files, scratch);
+}
+
+void SyncFolders(FileSystem& files, const std::set<fs::path>& folders) {
+  for (const fs::path& folder : folders) files.SyncFolder(folder);
+}
+
+// The backups go before the journal, so that none outlives it.
+void RemoveBackups(FileSystem& files, const std::vector<JournalEntry>& entries) {
+  std::set<fs::path> folders;
+  for (const JournalEntry& entry : entries) {
+    if (!NameIsTaken(entry.Backup)) continue;
+    Delete(files, entry.Backup);
+    folders.insert(entry.Backup.parent_path());
+  }
+  SyncFolders(files, folders);
+}
+
+// After the commit: each file is new already, or its next content waits under its temporary name; a removed
+// file is gone already, or waits to go.
+void Complete(FileSystem& files, const std::vector<JournalEntry>& entries) {
+  std::set<fs::path> folders;
+  for (const JournalEntry& entry : entries) {
+    folders.insert(entry.Target.parent_path());
+    if (entry.Temporary.empty()) {
+      DeleteIfThere(files, entry.Target);
+    } else if (NameIsTaken(entry.Temporary)) {
+      Move(files, entry.Temporary, entry.Target);
+    }
+  }
+  SyncFolders(files, folders);
+  RemoveBackups(files, entries);
+}
+
+// Before the commit every file is old: only the temporary files go.
+void TakeBack(FileSystem& files, const std::vector<JournalEntry>& entries) {
+  std::set<fs::path> folders;
+  for (const JournalEntry& entry : entries) {
+    if (entry.Temporary.empty() || !NameIsTaken(entry.Temporary)) continue;
+    Delete(files, entry.Temporary);
+    folders.insert(entry.Temporary.parent_path());
+  }
+  SyncFolders(files, folders);
+}
+
+void Settle(FileSystem& files, const fs::path& journal, JournalState state) {
+  const bool committed = state == JournalState::Committed;
+  // A committed journal is renamed whole, so one that does not read means a change half made: it stays, and
+  // the program does not work on a mixed set.
+  const std::optional<Descriptor> file = HoldLeftFile(journal, committed);
+  if (!file) return;
+  const DecodedJournal read = DecodeJournal(TextOf(files, *file, journal), files.Folder());
+  switch (read.Kind) {
+    case DecodedJournal::OfAnotherKind:
+      return;
+    case DecodedJournal::CutShort:
+    case DecodedJournal::Damaged:
+      if (committed) throw Error(ErrorNumber::DeviceIo, DisplayName(journal), "the journal does not read");
+      // A journal before its commit was cut short before any of its files was made.
+      if (read.Kind == DecodedJournal::CutShort) DeleteJournal(files, journal);
+      return;
+    case DecodedJournal::Whole:
+      break;
+  }
+  if (!IsOfTheSuite(journal, read.Entries, files.Folder())) return;
+  committed ? Complete(files, read.Entries) : TakeBack(files, read.Entries);
+  DeleteJournal(files, journal);
 }
 
 }  // namespace
@@ -131,16 +190,17 @@ FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& change
       entry.Target = FollowLinks(files.Locate(file.Name));
       files.RefuseIfOpen(entry.Target);
     } else {
-      const fs::path target = file.Open != nullptr ? *file.Open->path_ : files.Locate(file.Name);
-      entry.Next.reset(
-          new Replacement(files, Replacement::OwnFile{target}, file.TemporaryName, file.Open == nullptr));
-      entry.Target = entry.Next->target_;
-      entry.Temporary = entry.Next->temporary_;
+      const fs::path target = file.Open != nullptr ? file.Open->Path() : files.Locate(file.Name);
+      entry.Next = std::make_unique<Replacement>(files, target, file.TemporaryName,
+                                                 Replacement::Deferred{.OfOpenFile = file.Open != nullptr});
+      entry.Target = entry.Next->Target();
     }
     entry.Backup = BackupOf(entry.Target);
   }
   // One file that takes new content does so in one rename and needs no journal; removals always have one.
-  if (files_.size() > 1 || !files_.front().Next) BeginJournal();
+  if (files_.size() > 1 || std::ranges::any_of(files_, [](const File& file) { return !file.Next; })) {
+    BeginJournal();
+  }
   try {
     for (File& file : files_) {
       if (file.Next) file.Next->CreateTemporary();
@@ -155,32 +215,60 @@ FileChange::~FileChange() {
   if (!done_) Abandon();
 }
 
+std::vector<JournalEntry> FileChange::Entries() const {
+  std::vector<JournalEntry> entries;
+  for (const File& file : files_) {
+    entries.push_back({file.Target, file.Next ? file.Next->Temporary() : fs::path(), file.Backup});
+  }
+  return entries;
+}
+
 void FileChange::BeginJournal() {
   const fs::path& folder = system_.Folder();
-  const std::string base = '~' + files_.front().Target.filename().native();
-  begun_ = folder / (base + std::string(BegunEnding));
-  committed_ = folder / (base + std::string(CommittedEnding));
-  std::vector<JournalEntry> entries;
-  for (const File& file : files_) entries.push_back({file.Target, file.Temporary, file.Backup});
+  begun_ = JournalPath(folder, files_.front().Target, JournalState::Begun);
+  committed_ = JournalPath(folder, files_.front().Target, JournalState::Committed);
+  const std::vector<JournalEntry> entries = Entries();
+  // The program that finds the journal after a kill acts on it only so.
+  if (!IsOfTheSuite(begun_, entries, folder)) {
+    throw Error(ErrorNumber::BadFileName, DisplayName(files_.front().Target),
+                "these files cannot change together");
+  }
   const std::string text = EncodeJournal(entries, folder);
 
   // A journal that a killed program left under these names is finished first.
-  if (IsPresent(begun_) || IsPresent(committed_)) FinishChanges(system_);
-  if (IsPresent(begun_) || IsPresent(committed_)) {
-    throw Error(ErrorNumber::DeviceIo, DisplayName(begun_), "another program is changing these files");
+  if (NameIsTaken(begun_) || NameIsTaken(committed_)) CompleteOrTakeBackChanges(system_);
+  for (const fs::path& left : {begun_, committed_}) {
+    if (NameIsTaken(left)) throw AnotherProgramChanges(left);
   }
-  journal_ = system_.Open(begun_, O_RDWR | O_CREAT | O_EXCL);
+  const fs::path scratch = ScratchOfJournal(begun_);
+  journal_ = CreateLockedScratch(scratch);
+  bool named = false;
   try {
-    if (!Lock(journal_)) {
-      throw Error(ErrorNumber::DeviceIo, DisplayName(begun_), "another program is changing these files");
-    }
-    system_.Perform(FileOperation::Write, begun_, [&] { return WriteAll(journal_.Number(), text); });
-    system_.Perform(FileOperation::Sync, begun_, [&] { return fsync(journal_.Number()) == 0 ? 0 : errno; });
-    system_.SyncFolderNow(begun_);
+    system_.Perform(FileOperation::Write, scratch, [&] { return WriteAll(journal_.Number(), text); });
+    system_.Perform(FileOperation::Sync, scratch, [&] { return ErrnoUnless(fsync(journal_.Number()) == 0); });
+    // A rename would put it over a journal that another program has begun since.
+    if (NameIsTaken(begun_)) throw AnotherProgramChanges(begun_);
+    Move(system_, scratch, begun_);
+    named = true;
+    system_.SyncFolder(folder);
   } catch (const Error&) {
-    unlink(begun_.c_str());
+    unlink((named ? begun_ : scratch).c_str());
     journal_ = Descriptor();
     throw;
+  }
+}
+
+Descriptor FileChange::CreateLockedScratch(const fs::path& scratch) {
+  // A program that starts between the creation and the lock takes the scratch for a killed program's and
+  // removes it; then it is made again.
+  constexpr int Tries = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (NameIsTaken(scratch)) RemoveLeftScratch(system_, scratch);
+    if (NameIsTaken(scratch)) throw AnotherProgramChanges(scratch);
+    Descriptor journal = system_.Open(scratch, O_RDWR | O_CREAT | O_EXCL);
+    if (!LockUnlessHeldElsewhere(journal)) throw AnotherProgramChanges(scratch);
+    if (StillAt(journal, scratch)) return journal;
+    if (attempt == Tries) throw AnotherProgramChanges(scratch);
   }
 }
 
@@ -190,21 +278,23 @@ void FileChange::Commit() {
       if (file.Next) file.Next->Sync();
     }
     if (!journal_.IsOpen()) {
-      files_.front().Next->Commit();
-      if (files_.front().Open != nullptr) files_.front().Open->file_ = std::move(files_.front().Next->file_);
+      if (!files_.empty()) {
+        File& only = files_.front();
+        only.Next->Commit();
+        if (only.Open != nullptr) only.Open->GoOnWith(only.Next->TakePlacedFile());
+      }
       done_ = true;
       return;
     }
     // The temporaries' names are on the disk before the journal tells that they hold the change.
     std::set<fs::path> folders;
     for (const File& file : files_) {
-      if (file.Next) folders.insert(file.Temporary.parent_path());
+      if (file.Next) folders.insert(file.Next->Temporary().parent_path());
     }
-    for (const fs::path& folder : folders) system_.SyncFolderNow(folder / ".");
-    system_.Perform(FileOperation::Rename, committed_,
-                    [&] { return Rename(begun_, committed_) ? 0 : errno; });
+    SyncFolders(system_, folders);
+    Move(system_, begun_, committed_);
     isCommitted_ = true;
-    system_.SyncFolderNow(committed_);
+    system_.SyncFolder(committed_.parent_path());
     PlaceFiles();
   } catch (const Error&) {
     if (!isCommitted_ || PutBack()) Abandon();
@@ -212,44 +302,61 @@ void FileChange::Commit() {
   }
   for (File& file : files_) {
     if (!file.Next) continue;
-    file.Next->committed_ = true;
-    if (file.Open != nullptr) file.Open->file_ = std::move(file.Next->file_);
+    Descriptor placed = file.Next->TakePlacedFile();
+    if (file.Open != nullptr) file.Open->GoOnWith(std::move(placed));
   }
   done_ = true;
   // Every file is new now; what is left to do only tidies up, and a failure there waits for the error trap.
   try {
     EndJournal();
   } catch (const Error& error) {
-    system_.lateError_ = error;
+    system_.KeepLateError(error);
   }
 }
 
 void FileChange::PlaceFiles() {
   std::set<fs::path> folders;
   for (File& file : files_) {
-    const fs::path& target = file.Target;
-    if (IsPresent(target)) {
-      system_.Perform(FileOperation::Rename, file.Backup,
-                      [&] { return Rename(target, file.Backup) ? 0 : errno; });
+    folders.insert(file.Target.parent_path());
+    const bool there = NameIsTaken(file.Target);
+    if (there) DeleteIfThere(system_, file.Backup);  // left by a change that went wrong
+    if (!file.Next) {
+      // A removed file's name goes in one step.
+      if (there) Move(system_, file.Target, file.Backup);
+      file.Kept = there;
+      continue;
+    }
+    if (there) {
+      system_.Perform(FileOperation::Link, file.Backup, [&] { return Link(file.Target, file.Backup); });
       file.Kept = true;
     }
-    folders.insert(target.parent_path());
-    if (!file.Next) continue;  // removed
-    system_.Perform(FileOperation::Rename, target,
-                    [&] { return Rename(file.Temporary, target) ? 0 : errno; });
+    Move(system_, file.Next->Temporary(), file.Target);
     file.Placed = true;
   }
-  for (const fs::path& folder : folders) system_.SyncFolderNow(folder / ".");
+  SyncFolders(system_, folders);
 }
 
 bool FileChange::PutBack() {
-  // The exact reverse of PlaceFiles, so that the journal can still finish the change should this fail midway.
+  // The exact reverse of PlaceFiles, in which the journal could complete the change at every step.
   for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
     const fs::path& target = file->Target;
-    if (file->Placed && !Rename(target, file->Temporary)) return false;
-    file->Placed = false;
-    if (file->Kept && !Rename(file->Backup, target)) return false;
-    file->Kept = false;
+    const bool wasPlaced = file->Placed;
+    if (wasPlaced) {
+      // The new content gets its temporary name back before the old one takes the file's name.
+      const fs::path& temporary = file->Next->Temporary();
+      const bool back = link(target.c_str(), temporary.c_str()) == 0 ||
+                        (MeansNoLinks(errno) && Rename(target, temporary));
+      if (!back) return false;
+      file->Placed = false;
+    }
+    if (file->Kept) {
+      // Only a new content or a removal took the old file's name.
+      const bool stillNamed = file->Next && !wasPlaced;
+      if (!(stillNamed ? unlink(file->Backup.c_str()) == 0 : Rename(file->Backup, target))) return false;
+      file->Kept = false;
+    } else if (wasPlaced && NameIsTaken(target) && unlink(target.c_str()) != 0) {
+      return false;  // a file that was not there before the change
+    }
   }
   if (!Rename(committed_, begun_)) return false;
   isCommitted_ = false;
@@ -260,14 +367,11 @@ void FileChange::EndJournal() {
   std::set<fs::path> folders;
   for (const File& file : files_) {
     if (!file.Kept) continue;
-    system_.Perform(FileOperation::Delete, file.Backup,
-                    [&] { return unlink(file.Backup.c_str()) == 0 ? 0 : errno; });
+    Delete(system_, file.Backup);
     folders.insert(file.Backup.parent_path());
   }
-  system_.Perform(FileOperation::Delete, committed_,
-                  [&] { return unlink(committed_.c_str()) == 0 ? 0 : errno; });
-  folders.insert(committed_.parent_path());
-  for (const fs::path& folder : folders) system_.SyncFolderNow(folder / ".");
+  SyncFolders(system_, folders);
+  DeleteJournal(system_, committed_);
   journal_ = Descriptor();
 }
 
@@ -276,7 +380,7 @@ void FileChange::Abandon() {
   if (isCommitted_) {
     // The change could not be taken back: its temporaries stay for the next program to finish it.
     for (File& file : files_) {
-      if (file.Next) file.Next->committed_ = true;
+      if (file.Next) file.Next->KeepTemporary();
     }
     journal_ = Descriptor();
     return;
@@ -291,48 +395,22 @@ void FileChange::Abandon() {
   }
 }
 
-void FinishChanges(FileSystem& files) {
+void CompleteOrTakeBackChanges(FileSystem& files) {
   for (const fs::path& path : FilesIn(files.Folder())) {
-    const std::string name = path.filename().native();
-    const bool committed = name.ends_with(CommittedEnding);
-    if (!name.starts_with('~') || !(committed || name.ends_with(BegunEnding))) continue;
-
-    const Descriptor journal(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!journal.IsOpen() || !Lock(journal) || !StillAt(journal, path)) continue;
-    const std::vector<JournalEntry> entries =
-        DecodeJournal(files.ReadAll(journal, path), files.Folder()).value_or(std::vector<JournalEntry>{});
-    if (!IsOfTheSuite(entries, files.Folder())) continue;
-    std::set<fs::path> folders;
-    for (const JournalEntry& entry : entries) {
-      folders.insert(entry.Target.parent_path());
-      if (committed && entry.Temporary.empty()) {
-        // A removed file is gone already, or waits to go.
-        if (IsPresent(entry.Target)) {
-          files.Perform(FileOperation::Delete, entry.Target,
-                        [&] { return unlink(entry.Target.c_str()) == 0 ? 0 : errno; });
-        }
-      } else if (committed) {
-        // Each file is new already, or its next content waits under its temporary name.
-        if (IsPresent(entry.Temporary)) {
-          files.Perform(FileOperation::Rename, entry.Target,
-                        [&] { return Rename(entry.Temporary, entry.Target) ? 0 : errno; });
-        }
-      } else if (!entry.Temporary.empty() && IsPresent(entry.Temporary)) {
-        files.Perform(FileOperation::Delete, entry.Temporary,
-                      [&] { return unlink(entry.Temporary.c_str()) == 0 ? 0 : errno; });
-      }
+    if (IsScratchOfJournal(path)) {
+      RemoveLeftScratch(files, path);
+      continue;
     }
-    for (const fs::path& folder : folders) files.SyncFolderNow(folder / ".");
-    if (committed) {
-      for (const JournalEntry& entry : entries) {
-        if (IsPresent(entry.Backup)) {
-          files.Perform(FileOperation::Delete, entry.Backup,
-                        [&] { return unlink(entry.Backup.c_str()) == 0 ? 0 : errno; });
-        }
-      }
+    const std::optional<JournalState> state = StateOfJournal(path);
+    if (!state) continue;
+    try {
+      Settle(files, path, *state);
+    } catch (const Error& error) {
+      // The operator learns which journal waits, and can remove it once the files are put right.
+      const std::string journal = DisplayName(path);
+      if (error.Subject() == journal) throw;
+      throw Error(error.Number(), error.Subject(), error.Reason() + " (the change of " + journal + " waits)");
     }
-    files.Perform(FileOperation::Delete, path, [&] { return unlink(path.c_str()) == 0 ? 0 : errno; });
-    files.SyncFolderNow(path);
   }
 }
 

@@ -1,12 +1,16 @@
 // Several files that change as one: after a kill or a power loss at any moment, the next program that starts
-// in the station folder finds all of them old or all of them new. A change may also take files away.
+// in the station folder finds all of them old or all of them new, and at every moment each of their names
+// holds a whole file. A change may also take files away.
 //
-// A journal in the station folder names each file, its temporary and its backup. It is written and synced
-// before the first temporary is made, as "~NAME.CHANGE" where NAME is the first file, and renamed to
-// "~NAME.COMMIT" once every temporary is on the disk. Only then does each file move to its backup and its
-// temporary take its name. A failure before the end puts every old file back. FinishChanges completes a
-// committed change and takes back one that was only begun. The program that makes a change locks its journal
-// until the change is over, so that a program that runs beside it leaves the journal alone.
+// A journal (change_journal.h) names each file, its temporary and its backup. It is written, synced and locked
+// under a scratch name, and only then takes its name "~NAME.CHANGE", NAME being the first file; after that the
+// temporary files are made. Once every one of them is on the disk, the journal is renamed to "~NAME.COMMIT".
+// Then each file keeps its old content under its backup name too, by a second link (or a synced copy where
+// the file system has no links), and its temporary file is renamed over it; a file that the change removes
+// goes to its backup in one rename. The backups go, and then the journal. A failure before the end puts every
+// old file back. CompleteOrTakeBackChanges, at the start of every program, completes a committed change and
+// takes back one that was only begun. The program that makes a change locks its journal until the change is
+// over, so that a program that runs beside it leaves the journal alone.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/change_journal.h"
 #include "platform/descriptor.h"
 #include "platform/file_system.h"
 
@@ -28,7 +33,7 @@ struct ChangedFile {
 
 class FileChange {
  public:
-  // Throws Error before anything has changed.
+  // Throws Error before anything has changed, BadFileName for files that a journal may not change together.
   FileChange(FileSystem& files, const std::vector<ChangedFile>& changed);
   FileChange(const FileChange&) = delete;
   FileChange& operator=(const FileChange&) = delete;
@@ -44,15 +49,16 @@ class FileChange {
  private:
   struct File {
     std::filesystem::path Target;
-    std::filesystem::path Temporary;  // none for a file that is removed
     std::filesystem::path Backup;
-    std::unique_ptr<Replacement> Next;  // likewise
+    std::unique_ptr<Replacement> Next;  // none for a file that is removed
     RecordFile* Open = nullptr;
-    bool Kept = false;    // the old file is at Backup
-    bool Placed = false;  // the temporary has the file's name
+    bool Kept = false;    // the old file is under Backup: linked or copied, or moved there when it is removed
+    bool Placed = false;  // the temporary file has the file's name
   };
 
+  std::vector<JournalEntry> Entries() const;
   void BeginJournal();
+  Descriptor CreateLockedScratch(const std::filesystem::path& scratch);
   void PlaceFiles();
   // Moves every file back as it was, or gives false when that fails and the journal must finish the change.
   bool PutBack();
@@ -68,8 +74,10 @@ class FileChange {
   bool done_ = false;
 };
 
-// Completes or takes back each change that a killed program left in the folder, and removes its traces.
-// Leaves alone a change whose program still runs. Throws Error when a change cannot be finished.
-void FinishChanges(FileSystem& files);
+// Completes each change that a killed program committed and takes back each that it only began, with their
+// traces, and removes the scratch of a journal that a killed program left. Leaves alone a change whose program
+// still runs, and a journal that no change of the suite can have written. Throws Error, naming the journal,
+// when a change cannot be completed or a committed journal does not read.
+void CompleteOrTakeBackChanges(FileSystem& files);
 
 }  // namespace kotra

@@ -99,4 +99,13 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
+bool NameIsTaken(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+fs::path DefaultTemporaryOf(const fs::path& target) {
+  return target.parent_path() / ('~' + target.filename().native() + ".$$$");
+}
+
 }  // namespace kotra

@@ -21,4 +21,14 @@ std::string DisplayName(const std::filesystem::path& path);
 // The file that `path` leads to through symbolic links, or `path` itself.
 std::filesystem::path FollowLinks(std::filesystem::path path);
 
+// Whether the folder holds the name, even as a link that leads nowhere.
+bool NameIsTaken(const std::filesystem::path& path);
+
+// Where the next content of `target` grows unless the change names another place: beside it, under its whole
+// name with "~" before and ".$$$" behind.
+std::filesystem::path DefaultTemporaryOf(const std::filesystem::path& target);
+
+// Where a merge grows the new log or bank.
+constexpr std::string_view MergeTemporaryName = "~0tempxr.y$q";
+
 }  // namespace kotra

@@ -26,7 +26,7 @@ ErrorNumber NumberFor(int code) {
   return code == ENAMETOOLONG || code == ELOOP ? ErrorNumber::BadFileName : ErrorNumber::DeviceIo;
 }
 
-bool IsPresent(const fs::path& path) {
+bool ExistsThroughLinks(const fs::path& path) {
   std::error_code error;
   return fs::exists(path, error);
 }
@@ -51,7 +51,7 @@ int WriteAt(const Descriptor& file, std::int64_t offset, std::string_view bytes)
 
 fs::path FileSystem::Locate(std::string_view name) const { return ResolveName(folder_, name); }
 
-bool FileSystem::Exists(std::string_view name) const { return IsPresent(Locate(name)); }
+bool FileSystem::Exists(std::string_view name) const { return ExistsThroughLinks(Locate(name)); }
 
 bool FileSystem::SameFile(std::string_view name, std::string_view otherName) const {
   return AreSameFile(Locate(name), Locate(otherName));
@@ -96,10 +96,10 @@ void FileSystem::ReplaceAll(std::initializer_list<NewContent> contents) {
 
 void FileSystem::DeleteFile(std::string_view name) {
   const fs::path path = Locate(name);
-  if (!IsPresent(path)) return;
+  if (!ExistsThroughLinks(path)) return;
   RefuseIfOpen(path);
   Perform(FileOperation::Delete, path, [&] { return ErrnoUnless(unlink(path.c_str()) == 0); });
-  SyncFolderOf(path);
+  SyncFolderKeepingFailure(path.parent_path());
 }
 
 void FileSystem::RefuseIfOpen(const fs::path& path) const {
@@ -130,9 +130,9 @@ Descriptor FileSystem::Open(const fs::path& path, int flags) {
 }
 
 Descriptor FileSystem::OpenOrCreate(const fs::path& path, int flags) {
-  if (IsPresent(path)) return Open(path, flags);
+  if (ExistsThroughLinks(path)) return Open(path, flags);
   Descriptor file = Open(path, flags | O_CREAT);
-  SyncFolderOf(FollowLinks(path));
+  SyncFolderKeepingFailure(FollowLinks(path).parent_path());
   return file;
 }
 
@@ -157,38 +157,32 @@ std::string FileSystem::ReadAll(const Descriptor& file, const fs::path& path) {
   return content;
 }
 
-void FileSystem::SyncFolderOf(const fs::path& path) {
+void FileSystem::SyncFolderKeepingFailure(const fs::path& folder) {
   try {
-    SyncFolderNow(path);
+    SyncFolder(folder);
   } catch (const Error& error) {
     lateError_ = error;
   }
 }
 
-void FileSystem::SyncFolderNow(const fs::path& path) {
-  const Descriptor folder = Open(path.parent_path(), O_RDONLY | O_DIRECTORY);
+void FileSystem::SyncFolder(const fs::path& folder) {
+  const Descriptor opened = Open(folder, O_RDONLY | O_DIRECTORY);
   // EINVAL comes from file systems that have no way to sync a folder.
-  Perform(FileOperation::Sync, path,
-          [&] { return ErrnoUnless(fsync(folder.Number()) == 0 || errno == EINVAL); });
+  Perform(FileOperation::Sync, folder,
+          [&] { return ErrnoUnless(fsync(opened.Number()) == 0 || errno == EINVAL); });
 }
 
 Replacement::Replacement(FileSystem& files, std::string_view name, std::string_view temporaryName)
-    : Replacement(files, OwnFile{files.Locate(name)}, temporaryName, true) {
+    : Replacement(files, files.Locate(name), temporaryName, Deferred{}) {
   CreateTemporary();
 }
 
-Replacement::Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName)
-    : Replacement(files, target, temporaryName, false) {
-  CreateTemporary();
-}
-
-Replacement::Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName, bool refuseOpen)
-    : files_(files), target_(FollowLinks(target.Path)) {
-  if (refuseOpen) files_.RefuseIfOpen(target_);
+Replacement::Replacement(FileSystem& files, const fs::path& target, std::string_view temporaryName,
+                         Deferred deferred)
+    : files_(files), target_(FollowLinks(target)) {
+  if (!deferred.OfOpenFile) files_.RefuseIfOpen(target_);
   // Beside the target, because a rename cannot leave its file system.
-  temporary_ = target_.parent_path();
-  temporary_ /=
-      temporaryName.empty() ? '~' + target_.filename().native() + ".$$$" : std::string(temporaryName);
+  temporary_ = temporaryName.empty() ? DefaultTemporaryOf(target_) : target_.parent_path() / temporaryName;
   files_.RefuseIfOpen(temporary_);
 }
 
@@ -231,7 +225,12 @@ void Replacement::Commit() {
   files_.Perform(FileOperation::Rename, target_,
                  [&] { return ErrnoUnless(std::rename(temporary_.c_str(), target_.c_str()) == 0); });
   committed_ = true;
-  files_.SyncFolderOf(target_);
+  files_.SyncFolderKeepingFailure(target_.parent_path());
+}
+
+Descriptor Replacement::TakePlacedFile() {
+  committed_ = true;
+  return std::move(file_);
 }
 
 RecordFile::RecordFile(FileSystem& files, std::string_view name, Access access)
@@ -265,10 +264,11 @@ void RecordFile::Write(std::int64_t offset, std::string_view bytes) {
 }
 
 void RecordFile::Rewrite(const std::function<void(Replacement&)>& fill, std::string_view temporaryName) {
-  Replacement replacement(*files_, Replacement::OwnFile{*path_}, temporaryName);
+  Replacement replacement(*files_, *path_, temporaryName, Replacement::Deferred{.OfOpenFile = true});
+  replacement.CreateTemporary();
   fill(replacement);
   replacement.Commit();
-  file_ = std::move(replacement.file_);
+  file_ = replacement.TakePlacedFile();
 }
 
 void RecordFile::CopyTo(Replacement& replacement, std::int64_t begin, std::int64_t end) const {

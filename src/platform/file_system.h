@@ -20,7 +20,7 @@
 
 namespace kotra {
 
-enum class FileOperation { Open, Read, Write, Sync, Rename, Delete };
+enum class FileOperation { Open, Read, Write, Sync, Rename, Link, Delete };
 
 struct NewContent {
   std::string_view Name;
@@ -65,24 +65,26 @@ class FileSystem {
   // A folder that fails to sync after a rename cannot undo the change, so the action must run to its end.
   // The failure waits here for the error trap.
   std::optional<Error> TakeLateError();
+  void KeepLateError(const Error& error) { lateError_ = error; }
+
+  // The steps that the files' mechanisms are made of, for those built on them, such as a FileChange.
+  // Runs `step`, which gives 0 or an errno value, and throws when it or the fault hook fails.
+  void Perform(FileOperation operation, const std::filesystem::path& path, const std::function<int()>& step);
+  Descriptor Open(const std::filesystem::path& path, int flags);
+  // Reads up to the size of `buffer` and gives how much it read.
+  std::size_t ReadAt(const Descriptor& file, const std::filesystem::path& path, std::int64_t offset,
+                     std::span<char> buffer);
+  // Gets the names of `folder` onto the disk.
+  void SyncFolder(const std::filesystem::path& folder);
 
  private:
   friend class RecordFile;
   friend class Replacement;
-  friend class FileChange;
-  friend void FinishChanges(FileSystem& files);
 
-  // Runs `step`, which gives 0 or an errno value, and throws when it or the fault hook fails.
-  void Perform(FileOperation operation, const std::filesystem::path& path, const std::function<int()>& step);
-  Descriptor Open(const std::filesystem::path& path, int flags);
   Descriptor OpenOrCreate(const std::filesystem::path& path, int flags);
-  std::size_t ReadAt(const Descriptor& file, const std::filesystem::path& path, std::int64_t offset,
-                     std::span<char> buffer);
   std::string ReadAll(const Descriptor& file, const std::filesystem::path& path);
-  // Syncs the folder that holds `path`: SyncFolderOf keeps a failure as the late error, SyncFolderNow throws
-  // it.
-  void SyncFolderOf(const std::filesystem::path& path);
-  void SyncFolderNow(const std::filesystem::path& path);
+  // Once a change has been made: a failure to sync the folder waits as the late error.
+  void SyncFolderKeepingFailure(const std::filesystem::path& folder);
 
   std::filesystem::path folder_;
   FaultHook faultHook_;
@@ -104,17 +106,22 @@ class Replacement {
   void Sync();
   void Commit();
 
- private:
-  friend class RecordFile;
-  friend class FileChange;
-
-  struct OwnFile {
-    const std::filesystem::path& Path;
+  // For a change of several files, which makes the temporary file once its journal is on the disk and gives
+  // it the target's name itself. `ofOpenFile`: the target is open as the RecordFile that goes on with it.
+  struct Deferred {
+    bool OfOpenFile = false;
   };
-  Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName);
-  // Names the temporary file without making it, for a FileChange to make once its journal is on the disk.
-  Replacement(FileSystem& files, OwnFile target, std::string_view temporaryName, bool refuseOpen);
+  Replacement(FileSystem& files, const std::filesystem::path& target, std::string_view temporaryName,
+              Deferred deferred);
   void CreateTemporary();
+  const std::filesystem::path& Target() const { return target_; }
+  const std::filesystem::path& Temporary() const { return temporary_; }
+  // Once the temporary file has the target's name: the open file, which stays when the Replacement goes.
+  Descriptor TakePlacedFile();
+  // When the change cannot be finished now: the temporary file stays for the next program to finish it.
+  void KeepTemporary() { committed_ = true; }
+
+ private:
   void Flush();
 
   FileSystem& files_;
@@ -143,9 +150,11 @@ class RecordFile {
   // Appends the bytes from `begin` up to `end`, without holding them all in memory.
   void CopyTo(Replacement& replacement, std::int64_t begin, std::int64_t end) const;
 
- private:
-  friend class FileChange;
+  const std::filesystem::path& Path() const { return *path_; }
+  // Goes on with the file that a change of several files has put under its name.
+  void GoOnWith(Descriptor placed) { file_ = std::move(placed); }
 
+ private:
   FileSystem* files_;
   std::shared_ptr<const std::filesystem::path> path_;
   Descriptor file_;

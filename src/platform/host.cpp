@@ -36,7 +36,7 @@ void Run(const HostedProgram& program, std::string_view commandLine) {
 
   FileSystem files(".");
   // Before the first screen, the files that a killed program was changing together are made whole.
-  FinishChanges(files);
+  CompleteOrTakeBackChanges(files);
 
   HostClock clock;
   NoConsole noConsole;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/file_names.h"
 #include "shared/log/companion_names.h"
 
 namespace kotra::qslmanager {
@@ -116,7 +117,7 @@ void TimesortCalls(LogFile& log) {
 }
 
 void MergeAbcLog(LogFile& log, const LogFile& added, bool checkDupes) {
-  log.RewriteWhole([&](LogWriter& writer) { WriteMerged(writer, log, added, checkDupes); }, MergeTempFile);
+  log.RewriteWhole([&](LogWriter& writer) { WriteMerged(writer, log, added, checkDupes); }, MergeTemporaryName);
 }
 
 }  // namespace kotra::qslmanager

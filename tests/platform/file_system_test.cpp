@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/file_change.h"
+#include "platform/file_names.h"
 #include "rig/errors.h"
 #include "rig/source_files.h"
 #include "rig/station.h"
@@ -104,17 +106,18 @@ TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesIt
   });
   files.ReplaceAll({{"A", "1"}, {"B", "2"}});
   using Step = std::pair<FileOperation, std::string>;
-  EXPECT_THAT(
-      operations,
-      ElementsAre(Step{Open, "~A.CHANGE"}, Step{Write, "~A.CHANGE"}, Step{Sync, "~A.CHANGE"},
-                  Step{Open, "folder"}, Step{Sync, "~A.CHANGE"},  // the journal is on the disk
-                  Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
-                  Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
-                  Step{Rename, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "~A.COMMIT"},  // committed
-                  Step{Rename, "~A.OLD"}, Step{Rename, "A"}, Step{Rename, "~B.OLD"}, Step{Rename, "B"},
-                  Step{Open, "folder"}, Step{Sync, "folder"},  // every file is new
-                  Step{Delete, "~A.OLD"}, Step{Delete, "~B.OLD"}, Step{Delete, "~A.COMMIT"},
-                  Step{Open, "folder"}, Step{Sync, "folder"}));
+  EXPECT_THAT(operations,
+              ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"}, Step{Sync, "~A.CHANGE.$$$"},
+                          Step{Rename, "~A.CHANGE"}, Step{Open, "folder"},
+                          Step{Sync, "folder"},  // the journal is on the disk, whole
+                          Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
+                          Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
+                          Step{Rename, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"},  // committed
+                          Step{Link, "~A.OLD"}, Step{Rename, "A"}, Step{Link, "~B.OLD"}, Step{Rename, "B"},
+                          Step{Open, "folder"}, Step{Sync, "folder"},  // every file is new
+                          Step{Delete, "~A.OLD"}, Step{Delete, "~B.OLD"}, Step{Open, "folder"},
+                          Step{Sync, "folder"},  // no backup outlives the journal
+                          Step{Delete, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
   EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "1"}, {"B", "2"}}));
 }
 
@@ -141,7 +144,8 @@ TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
   }
 }
 
-// Three files change together, two of them there before; a change is whole when all are old or all new.
+// Three files change together, two of them there before, and a fourth goes; a change is whole when all are
+// old or all new.
 class FilesThatChangeTogether : public Files {
  protected:
   FilesThatChangeTogether() { StartAfresh(); }
@@ -150,28 +154,37 @@ class FilesThatChangeTogether : public Files {
     for (const auto& [name, content] : station.Contents()) station.Remove(name);
     station.Write("A", "old A");
     station.Write("B", "old B");
-    station.Write("D", "old D");
+    station.Write("D.CFG", "old D");
   }
 
   void Change() {
     FileChange change(files, {{.Name = "A"},
                               {.Name = "B"},
-                              {.Name = "C", .TemporaryName = "C.TMP"},
-                              {.Name = "D", .Removed = true}});
+                              {.Name = "C", .TemporaryName = MergeTemporaryName},
+                              {.Name = "D.CFG", .Removed = true}});
     for (const auto& [index, content] : {std::pair{0, "new A"}, {1, "new B"}, {2, "new C"}}) {
       change.Content(index).Append(content);
     }
     change.Commit();
   }
 
-  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}, {"D", "old D"}};
+  // A change that only takes a file away.
+  void Removal() {
+    FileChange change(files, {{.Name = "D.CFG", .Removed = true}});
+    change.Commit();
+  }
+
+  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}, {"D.CFG", "old D"}};
   const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
+  const std::map<std::string, std::string> removed = {{"A", "old A"}, {"B", "old B"}};
 };
 
 TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
   std::string journal;
-  files.SetFaultHook([&](FileOperation operation, const fs::path&) {
-    if (operation == FileOperation::Rename && journal.empty()) journal = station.Read("~BANK.CFG.CHANGE");
+  files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
+    if (operation == FileOperation::Rename && path.filename() == "~BANK.CFG.COMMIT") {
+      journal = station.Read("~BANK.CFG.CHANGE");
+    }
     return 0;
   });
   files.ReplaceAll({{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
@@ -182,28 +195,45 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
   EXPECT_EQ(journal, documented);
 }
 
-TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesTheNextProgramAllOldOrAllNew) {
-  for (int n = 1;; ++n) {
-    SCOPED_TRACE("killed at operation " + std::to_string(n));
-    StartAfresh();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      int operations = 0;
-      files.SetFaultHook([&](FileOperation, const fs::path&) {
-        if (++operations == n) raise(SIGKILL);
-        return 0;
-      });
-      Change();
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    FinishChanges(files);
-    EXPECT_THAT(station.Contents(), testing::AnyOf(old, changed));
-    if (WIFEXITED(status)) {
-      EXPECT_EQ(station.Contents(), changed);
-      break;
+TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProgramAllOldOrAllNew) {
+  const struct {
+    std::string Name;
+    std::function<void()> Make;
+    std::map<std::string, std::string> Made;
+  } changes[] = {{"files replaced, made and removed", [&] { Change(); }, changed},
+                 {"a file removed", [&] { Removal(); }, removed}};
+  for (const auto& [name, make, made] : changes) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(name + ", killed at operation " + std::to_string(n));
+      StartAfresh();
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        int operations = 0;
+        files.SetFaultHook([&](FileOperation, const fs::path&) {
+          if (++operations == n) raise(SIGKILL);
+          return 0;
+        });
+        make();
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status) || WTERMSIG(status) == SIGKILL) << "the change crashed";
+      // Before any program starts again, each name holds a whole file, old or new; a removed one may be gone.
+      for (const std::string file : {"A", "B", "C", "D.CFG"}) {
+        const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
+        const auto as = [&](const std::map<std::string, std::string>& set) {
+          return set.contains(file) ? set.at(file) : "(gone)";
+        };
+        EXPECT_THAT(found, testing::AnyOf(as(old), as(made))) << file;
+      }
+      CompleteOrTakeBackChanges(files);
+      EXPECT_THAT(station.Contents(), testing::AnyOf(old, made));
+      if (WIFEXITED(status)) {
+        EXPECT_EQ(station.Contents(), made);
+        break;
+      }
     }
   }
 }
@@ -219,48 +249,91 @@ TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
     EXPECT_EQ(threw || late, station.HasFailed());
     // Once every file is new, only tidying up is left, and a failure there is told too; the next program
     // removes what it left.
-    if (late) FinishChanges(files);
+    if (late) CompleteOrTakeBackChanges(files);
     EXPECT_EQ(station.Contents(), threw ? old : changed);
   }
 }
 
-TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
-  int paused[2];
-  int resume[2];
-  ASSERT_EQ(pipe(paused), 0);
-  ASSERT_EQ(pipe(resume), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
-      if (operation == FileOperation::Rename && path.filename() == "B") {
-        char go = 0;
-        (void)!write(paused[1], "p", 1);
-        (void)!read(resume[0], &go, 1);
-      }
-      return 0;
-    });
-    Change();
-    _exit(0);
+// A change in a child that waits at the first operation that `pauses`, once, while this process starts as another
+// program would.
+class ChangeInAnotherProgram {
+ public:
+  ChangeInAnotherProgram(FileSystem& files, const std::function<void()>& change,
+                         const std::function<bool(FileOperation, const fs::path&)>& pauses) {
+    EXPECT_EQ(pipe(paused_), 0);
+    EXPECT_EQ(pipe(resume_), 0);
+    child_ = fork();
+    if (child_ == 0) {
+      files.SetFaultHook([&, paused = false](FileOperation operation, const fs::path& path) mutable {
+        if (!paused && pauses(operation, path)) {
+          paused = true;
+          char go = 0;
+          (void)!write(paused_[1], "p", 1);
+          (void)!read(resume_[0], &go, 1);
+        }
+        return 0;
+      });
+      change();
+      _exit(0);
+    }
+    close(paused_[1]);  // so that a child that never pauses ends the read
+    close(resume_[0]);
+    char got = 0;
+    EXPECT_EQ(read(paused_[0], &got, 1), 1) << "the change never paused";
   }
-  close(paused[1]);  // so that a child that never pauses ends the read
-  close(resume[0]);
-  char got = 0;
-  ASSERT_EQ(read(paused[0], &got, 1), 1);
+
+  // Whether the change went through once it went on.
+  bool Resume() {
+    EXPECT_EQ(write(resume_[1], "g", 1), 1);
+    int status = 0;
+    EXPECT_EQ(waitpid(child_, &status, 0), child_);
+    close(paused_[0]);
+    close(resume_[1]);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  int paused_[2] = {};
+  int resume_[2] = {};
+  pid_t child_ = -1;
+};
+
+TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
+  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path& path) {
+    return operation == FileOperation::Rename && path.filename() == "B";
+  });
   // Halfway through: A is new, B not yet. Another program starting now must not finish it.
   const std::map<std::string, std::string> halfway = station.Contents();
-  FinishChanges(files);
+  CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Contents(), halfway);
   EXPECT_EQ(station.Read("A"), "new A");
-  EXPECT_EQ(station.Read("B"), "");
-
-  ASSERT_EQ(write(resume[1], "g", 1), 1);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(station.Read("B"), "old B");
+  EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
-  close(paused[0]);
-  close(resume[1]);
+}
+
+TEST_F(FilesThatChangeTogether, AProgramThatStartsWhileAJournalIsWrittenLeavesIt) {
+  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path&) {
+    return operation == FileOperation::Write;  // the journal's
+  });
+  EXPECT_FALSE(station.Has("~A.CHANGE")) << "the journal has its name before it is whole";
+  CompleteOrTakeBackChanges(files);
+  EXPECT_TRUE(change.Resume());
+  EXPECT_EQ(station.Contents(), changed);
+}
+
+TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesItsJournal) {
+  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path& path) {
+    return operation == FileOperation::Link && path.filename() == "~B.OLD";
+  });
+  try {
+    Change();
+    ADD_FAILURE() << "a second change of the same files went through";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT: another program is changing these files"));
+  }
+  EXPECT_TRUE(change.Resume());
+  EXPECT_EQ(station.Contents(), changed);
 }
 
 TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem) {
@@ -271,46 +344,176 @@ TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem
   station.Write("elsewhere/~PRECIOUS.OLD", "the operator's own too");
   const std::string journal = "KOTRA change\n";
   // A journal that a change of the suite can write: a file reached through a link in the station folder.
-  station.Write("~MY.LOG.COMMIT",
+  station.Write("~LINKED.LOG.COMMIT",
                 journal + "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\nend\n");
   // And three that it cannot: a file outside, a temporary away from its file, a backup of another name.
-  station.Write("~X.COMMIT", journal + "elsewhere/PRECIOUS\nA\nelsewhere/~PRECIOUS.OLD\nend\n");
-  station.Write("~Y.CHANGE", journal + "A\nelsewhere/PRECIOUS\n~A.OLD\nend\n");
-  station.Write("~Z.COMMIT", journal + "B\n~B.$$$\nelsewhere/~PRECIOUS.OLD\nend\n");
-  FinishChanges(files);
+  station.Write("~PRECIOUS.COMMIT", journal + "elsewhere/PRECIOUS\nA\nelsewhere/~PRECIOUS.OLD\nend\n");
+  station.Write("~A.CHANGE", journal + "A\nelsewhere/PRECIOUS\n~A.OLD\nend\n");
+  station.Write("~B.COMMIT", journal + "B\n~B.$$$\nelsewhere/~PRECIOUS.OLD\nend\n");
+  CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Read("MY.LOG"), "new linked");
-  EXPECT_FALSE(station.Has("~MY.LOG.COMMIT"));
+  EXPECT_FALSE(station.Has("~LINKED.LOG.COMMIT"));
   EXPECT_EQ(station.Read("A"), "old A");
   EXPECT_EQ(station.Read("elsewhere/PRECIOUS"), "the operator's own");
   EXPECT_EQ(station.Read("elsewhere/~PRECIOUS.OLD"), "the operator's own too");
-  for (const char* left : {"~X.COMMIT", "~Y.CHANGE", "~Z.COMMIT"}) EXPECT_TRUE(station.Has(left)) << left;
+  for (const char* left : {"~PRECIOUS.COMMIT", "~A.CHANGE", "~B.COMMIT"}) {
+    EXPECT_TRUE(station.Has(left)) << left;
+  }
 }
 
-TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldAndKeptForTheNextStart) {
+// Everything under a folder: each file with its content, each link with where it leads.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder).string();
+    if (entry.is_symlink()) {
+      tree[name] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+  return tree;
+}
+
+// A station folder with a log, a bank, the files of a split, a link to a folder outside and the operator's
+// own files there, and a journal that no change of the suite can have written, or one that does not read.
+TEST(HostileJournals, TouchNothingButTheirOwnName) {
+  enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds };
+  const std::string heading = "KOTRA change\n";
+  const struct {
+    std::string Case;
+    std::string Name;
+    std::string Text;
+    Outcome Expected;
+  } journals[] = {
+      {"a temporary reached by .. through a link", "~A.CHANGE",
+       heading + "A\nlink/../PRECIOUS\n~A.OLD\nend\n", LeftAlone},
+      {"a file reached by .. through a link", "~PRECIOUS.COMMIT",
+       heading + "link/../PRECIOUS\nlink/../~PRECIOUS.$$$\nlink/../~PRECIOUS.OLD\nend\n", LeftAlone},
+      {"a removed file reached by .. through a link", "~PRECIOUS.BNK.COMMIT",
+       heading + "link/../PRECIOUS.BNK\n\nlink/../~PRECIOUS.BNK.OLD\nend\n", LeftAlone},
+      {"the log as the temporary of a begun change", "~SPLIT1.LOG.CHANGE",
+       heading + "SPLIT1.LOG\nKOTMAIN.LOG\n~SPLIT1.LOG.OLD\nend\n", LeftAlone},
+      {"the log as the temporary of a committed change", "~SPLIT1.LOG.COMMIT",
+       heading + "SPLIT1.LOG\nKOTMAIN.LOG\n~SPLIT1.LOG.OLD\nend\n", LeftAlone},
+      {"the log as a removed file", "~KOTMAIN.LOG.COMMIT", heading + "KOTMAIN.LOG\n\n~KOTMAIN.LOG.OLD\nend\n",
+       LeftAlone},
+      {"a temporary that is its own file, begun", "~KOTMAIN.LOG.CHANGE",
+       heading + "KOTMAIN.LOG\nKOTMAIN.LOG\n~KOTMAIN.LOG.OLD\nend\n", LeftAlone},
+      {"a temporary that is its own file, committed", "~KOTMAIN.LOG.COMMIT",
+       heading + "KOTMAIN.LOG\nKOTMAIN.LOG\n~KOTMAIN.LOG.OLD\nend\n", LeftAlone},
+      {"a temporary that is its own file, by a temporary's name", "~~0tempxr.y$q.CHANGE",
+       heading + "~0tempxr.y$q\n~0tempxr.y$q\n~~0tempxr.y$q.OLD\nend\n", LeftAlone},
+      {"a file named twice", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\nBANK.BNK\n\n~BANK.BNK.OLD\nend\n", LeftAlone},
+      {"a file that is a link", "~LINK.LOG.COMMIT", heading + "LINK.LOG\n~LINK.LOG.$$$\n~LINK.LOG.OLD\nend\n",
+       LeftAlone},
+      {"a journal named for another file", "~BANK.CFG.COMMIT",
+       heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\nend\n", LeftAlone},
+      {"another heading", "~BANK.BNK.COMMIT", "KOTRA CHANGE\nBANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\nend\n",
+       LeftAlone},
+      {"an empty file", "~BANK.BNK.CHANGE", "", LeftAlone},
+      {"binary", "~BANK.BNK.COMMIT", std::string("\0\xFF\x1A\n\r\x80", 6) + std::string(300, '\x01'),
+       LeftAlone},
+      {"huge, begun", "~BANK.BNK.CHANGE", heading + std::string(1 << 20, 'A') + "\nend\n", LeftAlone},
+      {"damaged, begun", "~BANK.BNK.CHANGE", heading + "BANK.BNK\n~BANK.BNK.$$$\nend\n", LeftAlone},
+      {"cut short, begun", "~BANK.BNK.CHANGE", heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK", OnlyItGoes},
+      {"cut short, committed", "~BANK.BNK.COMMIT", heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\n",
+       ItStaysAndTheProgramEnds},
+      {"damaged, committed", "~BANK.BNK.COMMIT", heading + "BANK.BNK\n~BANK.BNK.$$$\nend\n",
+       ItStaysAndTheProgramEnds},
+      {"huge, committed", "~BANK.BNK.COMMIT", heading + std::string(1 << 20, 'A') + "\nend\n",
+       ItStaysAndTheProgramEnds},
+  };
+  for (const auto& [what, name, text, expected] : journals) {
+    SCOPED_TRACE(what);
+    rig::Station world;
+    const fs::path folder = world.Folder / "station";
+    world.Write("station/KOTMAIN.LOG", "the QSOs of a lifetime");
+    world.Write("station/SPLIT1.LOG", "a split");
+    world.Write("station/~SPLIT1.LOG.$$$", "a split's remains");
+    world.Write("station/BANK.BNK", "calls");
+    world.Write("station/BANK.CFG", "counts");
+    world.Write("station/~BANK.BNK.$$$", "a merge's remains");
+    world.Write("station/~0tempxr.y$q", "a merge's remains");
+    world.Write("outside/PRECIOUS", "the operator's own");
+    world.Write("outside/~PRECIOUS.$$$", "the operator's own too");
+    world.Write("outside/PRECIOUS.BNK", "the operator's own bank");
+    world.Write("outside/deep/FILE", "a file");
+    fs::create_symlink("../outside/deep", folder / "link");
+    fs::create_symlink("KOTMAIN.LOG", folder / "LINK.LOG");
+    world.Write("station/LINK.LOG.$$$", "");
+    world.Write("station/" + name, text);
+    const std::map<std::string, std::string> before = Tree(world.Folder);
+
+    FileSystem files(folder);
+    std::string line;
+    try {
+      CompleteOrTakeBackChanges(files);
+    } catch (const Error& error) {
+      line = error.what();
+    }
+    std::map<std::string, std::string> after = before;
+    if (expected == OnlyItGoes) after.erase("station/" + name);
+    EXPECT_EQ(Tree(world.Folder), after);
+    if (expected == ItStaysAndTheProgramEnds) {
+      EXPECT_THAT(line, testing::HasSubstr(name));
+    } else {
+      EXPECT_EQ(line, "");
+    }
+  }
+}
+
+TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldNamingItsJournalAndKeptForTheNextStart) {
   station.Write("~A.$$$", "new A");
   station.Write("~B.$$$", "new B");
   station.Write("~A.COMMIT", "KOTRA change\nA\n~A.$$$\n~A.OLD\nB\n~B.$$$\n~B.OLD\nend\n");
-  station.FailOperation(2);
-  EXPECT_EQ(ErrorOf([&] { FinishChanges(files); }), ErrorNumber::DeviceIo);
+  files.SetFaultHook([](FileOperation operation, const fs::path& path) {
+    return operation == FileOperation::Rename && path.filename() == "B" ? EIO : 0;
+  });
+  try {
+    CompleteOrTakeBackChanges(files);
+    ADD_FAILURE() << "the failure was not told";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo);
+    EXPECT_THAT(error.what(), testing::HasSubstr("B: Input/output error"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT"));
+  }
   EXPECT_TRUE(station.Has("~A.COMMIT"));
-  station.FailOperation(0);
-  FinishChanges(files);
+  files.SetFaultHook(nullptr);
+  CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Contents(),
-            (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}, {"D", "old D"}}));
+            (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}, {"D.CFG", "old D"}}));
 }
 
-TEST_F(FilesThatChangeTogether, AJournalCutShortOrOfAnotherKindIsRemovedWithNothingElse) {
+TEST_F(FilesThatChangeTogether, AJournalCutShortGoesWithNothingElse) {
   // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
-  station.Write("~A.CHANGE", "KOTRA change\nA\nC.TMP\n");
-  station.Write("C.TMP", "the operator's own");
+  station.Write("~A.CHANGE", "KOTRA change\nA\n~A.$$$\n");
+  station.Write("~A.$$$", "the operator's own");
   station.Write("~X.COMMIT", "not a journal");
   station.Write("~NOTES.TXT", "the operator's own");
-  FinishChanges(files);
+  // And the scratch of a journal that a killed program was writing.
+  station.Write("~B.CHANGE.$$$", "KOTRA ch");
+  CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "old A"},
                                                                     {"B", "old B"},
-                                                                    {"D", "old D"},
-                                                                    {"C.TMP", "the operator's own"},
+                                                                    {"D.CFG", "old D"},
+                                                                    {"~A.$$$", "the operator's own"},
+                                                                    {"~X.COMMIT", "not a journal"},
                                                                     {"~NOTES.TXT", "the operator's own"}}));
+}
+
+TEST_F(FilesThatChangeTogether, FilesThatNoJournalMayChangeTogetherAreRefusedBeforeAnythingChanges) {
+  const std::vector<std::vector<ChangedFile>> refused = {
+      {{.Name = "A"}, {.Name = "B", .TemporaryName = "A"}},  // a temporary that is another file
+      {{.Name = "A"}, {.Name = "B", .TemporaryName = "B.TMP"}},
+      {{.Name = "A", .Removed = true}},  // the log of a lifetime, say
+  };
+  for (const std::vector<ChangedFile>& change : refused) {
+    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, change); }), ErrorNumber::BadFileName);
+    EXPECT_EQ(station.Contents(), old);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A change of several files killed at each of its steps, as by a power cut: the next program that starts in
-// the station folder finds, by its first screen, all of the files old or all of them new, and nothing else of
-// the change.
+// A change of several files killed at each of its steps, as by a power cut: right after the kill each of its
+// files is whole, old or new (one that the change removes may be gone), and the next program that starts in
+// the station folder finds, by its first screen, all of them old or all of them new, and nothing else of the
+// change.
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -20,9 +21,16 @@ struct KilledChange {
   std::string Name;
   Launch Program;
   std::vector<Key> Keys;  // from the first screen on
-  std::string Done;       // shown once the change is made, or empty for a program that ends by itself
+  std::string Armed;      // shown once the keys are in
+  std::vector<Key> Trigger;
+  std::string Done;  // shown once the change is made, or empty for a program that ends by itself
   std::vector<std::string> Changed;
+  int KillsEachWay = 6;  // at least, that leave all old and that leave all new
 };
+
+// Where a file system gives no second link to a file, the old one is kept by a copy.
+const std::string NoLinks = "KOTRA_NO_LINKS=1";
+constexpr std::string_view Gone = "(gone)";
 
 void PrintTo(const KilledChange& change, std::ostream* out) { *out << change.Name; }
 
@@ -31,8 +39,31 @@ const std::vector<KilledChange> Changes = {
      {.Program = "kotcount", .OnTerminal = false},
      {},
      "",
+     {},
+     "",
      {"KOTCOUNT.ABX", "KOTCOUNT.HDR", "KOTCOUNT.INX"}},
-    {"BankAdd", {.Program = "vaultix"}, {Enter, F2, Enter}, "Calls       2", {"BANK.BNK", "BANK.CFG"}},
+    {"BankAdd",
+     {.Program = "vaultix"},
+     {Enter},
+     "Add New *.RES File",
+     {F2, Enter},
+     "Calls       2",
+     {"BANK.BNK", "BANK.CFG"}},
+    {"BankAddWithoutLinks",
+     {.Program = "vaultix", .Environment = {NoLinks}},
+     {Enter},
+     "Add New *.RES File",
+     {F2, Enter},
+     "Calls       2",
+     {"BANK.BNK", "BANK.CFG"}},
+    {"BankDelete",
+     {.Program = "vaultix"},
+     {Enter},
+     "Delete Qsos in BankFile",
+     {F4},
+     "Type Your VaultixName",
+     {"BANK.BNK", "BANK.CFG"},
+     4},  // no temporary files to make before the commit
 };
 
 class KilledChanges : public testing::TestWithParam<KilledChange> {
@@ -43,18 +74,22 @@ class KilledChanges : public testing::TestWithParam<KilledChange> {
     station.Write("KOTCOUNT.ASC", CountryLine("Anywhere", "Q") + CountryLine("Elsewhere", "QX"));
     AddForeignFiles(station);
     station.Write("BANK.BNK", Fit("QA1A", 12) + std::string(12, '\1'));
+    station.Write("BANK.CFG", "");  // as the bank program makes it when it opens the bank
   }
 
   Files Changed(const Station& station) const {
     Files files;
-    for (const std::string& name : change.Changed) files[name] = station.Read(name);
+    for (const std::string& name : change.Changed) {
+      files[name] = station.Has(name) ? station.Read(name) : std::string(Gone);
+    }
     return files;
   }
 
   // Starts the change in `station`, to be killed at its n-th step.
   std::unique_ptr<TerminalSession> Start(const Station& station, int n) const {
     Launch launch = change.Program;
-    launch.Environment = {"LD_PRELOAD=" KOTRA_KILLING_CALLS_PRELOAD, "KOTRA_KILL_AT=" + std::to_string(n)};
+    launch.Environment.push_back("LD_PRELOAD=" KOTRA_KILLING_CALLS_PRELOAD);
+    launch.Environment.push_back("KOTRA_KILL_AT=" + std::to_string(n));
     return std::make_unique<TerminalSession>(station, launch);
   }
 
@@ -63,6 +98,9 @@ class KilledChanges : public testing::TestWithParam<KilledChange> {
     if (change.Done.empty()) return run.WaitForExit() == 128 + SIGKILL;
     if (run.WaitFor("Type Your VaultixName")) {
       for (const Key key : change.Keys) run.Press(key);
+    }
+    if (run.WaitFor(change.Armed)) {
+      for (const Key key : change.Trigger) run.Press(key);
     }
     return !run.WaitFor(change.Done) && run.WaitForExit() == 128 + SIGKILL;
   }
@@ -76,6 +114,7 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
   const Files old = Changed(untouched);
   std::optional<Files> changed;
   std::vector<std::pair<int, Files>> foundAfterKills;
+  std::vector<std::pair<int, Files>> foundRightAfterKills;
   // In batches that run side by side, since the country builder takes its time.
   constexpr int Batch = 16;
   for (int first = 1; !changed; first += Batch) {
@@ -92,6 +131,7 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
         changed = Changed(stations[i]);
         break;
       }
+      foundRightAfterKills.emplace_back(n, Changed(stations[i]));
       TerminalSession next(stations[i], {.Program = "kotlabel"});
       ASSERT_TRUE(next.WaitFor("M E N U")) << next.Text() << next.ErrorOutput();
       foundAfterKills.emplace_back(n, Changed(stations[i]));
@@ -101,14 +141,20 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
     }
   }
   ASSERT_NE(*changed, old) << "the change did nothing";
+  // Before any program starts again: an old file or a new one under every name, or none where it goes.
+  for (const auto& [n, found] : foundRightAfterKills) {
+    for (const auto& [name, content] : found) {
+      EXPECT_THAT(content, testing::AnyOf(old.at(name), changed->at(name))) << name << ", killed at step " << n;
+    }
+  }
   int renewed = 0;
   for (const auto& [n, found] : foundAfterKills) {
     EXPECT_THAT(found, testing::AnyOf(old, *changed)) << "killed at step " << n;
     renewed += found == *changed ? 1 : 0;
   }
   // Kills from the journal's commit on leave the change for the next program to finish.
-  EXPECT_GT(renewed, 5);
-  EXPECT_GT(std::ssize(foundAfterKills) - renewed, 5);
+  EXPECT_GE(renewed, change.KillsEachWay);
+  EXPECT_GE(std::ssize(foundAfterKills) - renewed, change.KillsEachWay);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledChanges, testing::ValuesIn(Changes), testing::PrintToStringParamName());

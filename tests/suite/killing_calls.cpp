@@ -1,9 +1,10 @@
 // Preloaded into a program under test: with KOTRA_KILL_AT=n, the program is killed just before its n-th call
-// that syncs a file or changes a folder (fsync, fdatasync, rename, unlink), as a power cut at that moment
-// would stop it.
+// that syncs a file or changes a folder (fsync, fdatasync, rename, link, unlink), as a power cut at that moment
+// would stop it. With KOTRA_NO_LINKS set, a second link to a file fails as on a file system that has none.
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -40,6 +41,16 @@ int fdatasync(int descriptor) {
 int rename(const char* from, const char* to) {
   CountOneMore();
   return Next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+int link(const char* file, const char* second) {
+  CountOneMore();
+  static const bool noLinks = std::getenv("KOTRA_NO_LINKS") != nullptr;
+  if (noLinks) {
+    errno = EPERM;
+    return -1;
+  }
+  return Next<int (*)(const char*, const char*)>("link")(file, second);
 }
 
 int unlink(const char* path) {

@@ -132,7 +132,7 @@ class NothingIsLost : public testing::TestWithParam<Action> {
     if (action.Changed.empty()) return Content();
     Station next;
     for (const auto& [name, content] : station.Contents()) next.Write(name, content);
-    FinishChanges(next.Files);
+    CompleteOrTakeBackChanges(next.Files);
     for (const auto& [name, content] : next.Contents()) EXPECT_FALSE(name.starts_with('~')) << name;
     return ContentIn(next.Folder);
   }

@@ -150,7 +150,9 @@ struct Call {
   bool IsSync() const { return Kind == "fsync" || Kind == "fdatasync"; }
   bool IsRename() const { return Kind.starts_with("rename"); }
   bool IsRemoval() const { return Kind.starts_with("unlink") || Kind == "remove"; }
-  bool IsCreation() const { return Kind.starts_with("open"); }
+  bool IsCreation() const { return Kind.starts_with("open") || Kind.starts_with("link"); }
+  // The name that a creation made.
+  const std::filesystem::path& Created() const { return NewPath.empty() ? Path : NewPath; }
   bool Syncs(const std::string& file, const std::filesystem::path& at) const {
     return IsSync() && Identity == file && Path == at;
   }
@@ -196,9 +198,9 @@ std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
       if (!later([&](const Call& other) { return other.IsSync() && other.Identity == call->Identity; }))
         unsynced.push_back(call->Kind + " to " + call->Path.string());
     } else {
-      const std::filesystem::path folder = call->Path.parent_path();
+      const std::filesystem::path folder = call->Created().parent_path();
       if (!later([&](const Call& other) { return other.Syncs(IdentityOf(folder), folder); }))
-        unsynced.push_back("creation of " + call->Path.string());
+        unsynced.push_back("creation of " + call->Created().string());
     }
   }
   return unsynced;
@@ -211,9 +213,14 @@ std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
 // needs no sync, and the folder is synced after the last of them, before the journal goes.
 std::vector<std::string> UnsafeRenamesIn(const std::vector<Call>& calls) {
   std::vector<std::string> unsafe;
+  // Under the name that it had then: a file may be synced, and then renamed before this rename.
   const auto syncedBefore = [&](std::vector<Call>::const_iterator end, const Call& rename) {
-    return std::any_of(calls.begin(), end,
-                       [&](const Call& call) { return call.Syncs(rename.Identity, rename.Path); });
+    std::filesystem::path named = rename.Path;
+    for (auto call = std::make_reverse_iterator(end); call != calls.rend(); ++call) {
+      if (call->Syncs(rename.Identity, named)) return true;
+      if (call->IsRename() && call->Identity == rename.Identity && call->NewPath == named) named = call->Path;
+    }
+    return false;
   };
   for (auto rename = calls.begin(); rename != calls.end(); ++rename) {
     if (!rename->IsRename()) continue;

@@ -8,9 +8,6 @@
 
 namespace kotra {
 
-// The temporary name under which a merge builds the new log or bank.
-constexpr std::string_view MergeTempFile = "~0tempxr.y$q";
-
 // The name up to its first "." followed by `extension` (".IND"). A "." in a folder's name does not count.
 std::string CompanionName(std::string_view name, std::string_view extension);
 

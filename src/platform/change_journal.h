@@ -1,0 +1,66 @@
+// The journal of a change of several files: its names, its text, and which journals a change of the suite
+// can have written. A journal is read like any other file of the station folder: a damaged disk, a copied
+// folder or a hostile file can put any text under its name, so only what passes IsOfTheSuite is acted on.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kotra {
+
+// A file of a change: where it goes, where its next content waits (nowhere when the change removes it), and
+// where its old content is kept while the files take their names.
+struct JournalEntry {
+  std::filesystem::path Target;
+  std::filesystem::path Temporary;
+  std::filesystem::path Backup;
+};
+
+// A journal is begun while the temporary files are made, and committed once all of them are on the disk.
+enum class JournalState { Begun, Committed };
+
+// The journal of a change whose first file is `firstTarget`, in the station folder `folder`.
+std::filesystem::path JournalPath(const std::filesystem::path& folder, const std::filesystem::path& firstTarget,
+                                  JournalState state);
+// The state that the name of a journal tells; nothing for a file of another kind.
+std::optional<JournalState> StateOfJournal(const std::filesystem::path& path);
+// Where a journal grows until it is whole, synced and locked, so that no program sees one being written.
+std::filesystem::path ScratchOfJournal(const std::filesystem::path& journal);
+bool IsScratchOfJournal(const std::filesystem::path& path);
+
+std::filesystem::path BackupOf(const std::filesystem::path& target);
+
+// Paths are kept relative to the station folder, so that a journal holds wherever the folder is reached from.
+// Throws BadFileName for a path that a line cannot hold.
+std::string EncodeJournal(const std::vector<JournalEntry>& entries, const std::filesystem::path& folder);
+
+struct DecodedJournal {
+  enum Kind {
+    OfAnotherKind,  // its first line is not the heading: no program of the suite wrote it
+    CutShort,       // the heading and whole lines, but not the last one
+    Damaged,        // the heading, but not the lines that follow it in a journal
+    Whole,
+  } Kind;
+  std::vector<JournalEntry> Entries;
+};
+
+// The longest journal that a change of the suite writes is far shorter.
+constexpr std::size_t MostJournalBytes = 64 * 1024;
+
+DecodedJournal DecodeJournal(std::string_view text, const std::filesystem::path& folder);
+// Whether `text` is what a journal holds at some moment while it is written: empty, a beginning of its
+// heading, or more.
+bool MayBeginJournal(std::string_view text);
+
+// Whether a change of the suite can have written `entries` into the journal at `journal`, with every name
+// taken as the kernel resolves it: each file in the station folder or below it, or exactly the file that a
+// link in the folder leads to; its temporary file one of the names that the suite gives a temporary of that
+// file, and its backup its backup name, both beside it; a removed file one of the kinds that a change removes;
+// no name a link, and no name twice.
+bool IsOfTheSuite(const std::filesystem::path& journal, const std::vector<JournalEntry>& entries,
+                  const std::filesystem::path& folder);
+
+}  // namespace kotra
