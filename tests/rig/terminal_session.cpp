@@ -118,7 +118,11 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   dup2(place, STDIN_FILENO);
   dup2(place, STDOUT_FILENO);
   dup2(errors, STDERR_FILENO);
+  // As a shell starts a command: every signal with its default action, and none blocked.
   for (int number = 1; number < NSIG; ++number) std::signal(number, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (launch.FileSizeLimit) {
     const rlimit limit{static_cast<rlim_t>(*launch.FileSizeLimit),
                        static_cast<rlim_t>(*launch.FileSizeLimit)};
