@@ -9,10 +9,12 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -227,6 +229,9 @@ void TerminalSession::Resize(WindowSize window) {
 
 void TerminalSession::Signal(int number) const { kill(child_, number); }
 
+// The program leads a process group of its own, which everything that it starts shares.
+void TerminalSession::SignalGroup(int number) const { kill(-child_, number); }
+
 bool TerminalSession::WaitFor(std::string_view utf8) {
   return WaitUntil([&] { return Shows(utf8); });
 }
@@ -295,21 +300,14 @@ bool TerminalSession::IsStopped() const {
   return Contains(ContentOf("/proc/" + std::to_string(child_) + "/status"), "(stopped)");
 }
 
-// The program leads a session of its own, which everything that it starts shares.
+int TerminalSession::StoppedProcesses() const {
+  return static_cast<int>(std::ranges::count(SessionStates() | std::views::values, 'T'));
+}
+
 bool TerminalSession::LeftAProcessBehind() const {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(child_)) continue;
-    // After the name in parentheses: state, parent, process group, session.
-    const std::string status = ContentOf(entry.path() / "stat");
-    std::istringstream fields(status.substr(status.rfind(')') + 1));
-    std::string state;
-    pid_t parent = 0;
-    pid_t group = 0;
-    pid_t session = 0;
-    if (fields >> state >> parent >> group >> session && session == child_ && state != "Z") return true;
-  }
-  return false;
+  return std::ranges::any_of(SessionStates(), [this](const auto& process) {
+    return process.first != child_ && process.second != 'Z';
+  });
 }
 
 std::chrono::nanoseconds TerminalSession::ProcessorTime() const {
@@ -331,6 +329,24 @@ void TerminalSession::Pump(Duration patience) {
   const std::size_t fed = WholeCharacters(output_);
   output_ += terminal_.Receive(patience);
   vterm_input_write(emulator_.get(), output_.data() + fed, WholeCharacters(output_) - fed);
+}
+
+// The program leads a session of its own, which everything that it starts shares.
+std::map<pid_t, char> TerminalSession::SessionStates() const {
+  std::map<pid_t, char> states;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // After the name in parentheses: state, parent, process group, session.
+    const std::string status = ContentOf(entry.path() / "stat");
+    std::istringstream fields(status.substr(status.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+    pid_t session = 0;
+    if (fields >> state >> parent >> group >> session && session == child_) states[std::stoi(name)] = state;
+  }
+  return states;
 }
 
 std::string TerminalSession::ModeBytes() const {
