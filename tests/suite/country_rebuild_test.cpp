@@ -85,7 +85,8 @@ TEST_P(CountryRebuild, KeysTypedWhileTheBuilderRunsReachTheMenu) {
 }
 
 // The moments in which the terminal changes its mode around the editor are drawn out, and Ctrl-C is typed all
-// through them: in the normal mode it is a signal, which is the editor's alone.
+// through them: in the normal mode it is a signal, which is the editor's alone. The program waits for one of
+// them just before the terminal is back in full-screen mode, where it holds the signal back.
 TEST_P(CountryRebuild, CtrlCTypedAroundTheEditorLeavesTheProgramRunning) {
   TerminalSession run = Start({"LD_PRELOAD=" KOTRA_SLOW_SIGNALS_PRELOAD});
   ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
