@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -301,7 +300,8 @@ bool TerminalSession::IsStopped() const {
 }
 
 int TerminalSession::StoppedProcesses() const {
-  return static_cast<int>(std::ranges::count(SessionStates() | std::views::values, 'T'));
+  return static_cast<int>(
+      std::ranges::count_if(SessionStates(), [](const auto& process) { return process.second == 'T'; }));
 }
 
 bool TerminalSession::LeftAProcessBehind() const {
