@@ -358,4 +358,10 @@ std::string TerminalSession::ModeBytes() const {
   return bytes.str();
 }
 
+std::size_t CountOf(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 }  // namespace kotra::rig

@@ -96,4 +96,7 @@ class TerminalSession {
   std::optional<int> status_;
 };
 
+// How often `part` stands in `text`: a control sequence in a program's output, say.
+std::size_t CountOf(std::string_view text, std::string_view part);
+
 }  // namespace kotra::rig

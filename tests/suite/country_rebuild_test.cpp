@@ -33,12 +33,6 @@ const Caller Callers[] = {
 
 constexpr int HighlightBackground = 0xAAAAAA;
 
-std::size_t CountOf(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 class CountryRebuild : public testing::TestWithParam<Caller> {
  protected:
   CountryRebuild() {

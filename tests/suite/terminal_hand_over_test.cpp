@@ -13,12 +13,6 @@ namespace {
 using namespace rig;
 using enum Key;
 
-std::size_t CountOf(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 class TerminalHandOver : public testing::Test {
  protected:
   TerminalHandOver() { station.AddShippedData(); }
