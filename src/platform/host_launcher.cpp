@@ -59,13 +59,14 @@ void HostLauncher::Run(std::string_view program) {
 }
 
 // The terminal stays in full-screen mode, so that nothing typed meanwhile is echoed or becomes a signal: it
-// reaches the next program as keys typed ahead.
+// reaches the next program as keys typed ahead. A signal meanwhile waits for the next program's handlers.
 void HostLauncher::SwitchTo(std::string_view program, std::string_view commandLine) {
   std::vector<std::string> words = SplitWords(ToUtf8(commandLine));
   words.insert(words.begin(), SuiteProgramPath(program));
+  const std::vector<char*> arguments = ArgumentVector(words);
   if (terminal_ != nullptr) terminal_->HandOver(TerminalOrigin::Switch);
   if (lock_ != nullptr) lock_->SetInherited(true);
-  execv(words[0].c_str(), ArgumentVector(words).data());
+  execv(arguments[0], arguments.data());
 
   const int code = errno;
   if (lock_ != nullptr) lock_->SetInherited(false);

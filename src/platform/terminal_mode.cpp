@@ -31,7 +31,8 @@ constexpr std::string_view LeaveScreen = "\x1b[0m\x1b[2J\x1b[H\x1b[?7h\x1b[0 q\x
 constexpr std::string_view MouseOn = "\x1b[?1000h\x1b[?1006h";
 constexpr std::string_view MouseOff = "\x1b[?1006l\x1b[?1000l";
 
-// Holds the kind of hand-over and the shell's settings, as numbers.
+// Holds the kind of hand-over, the shell's settings and the handled signals that the hand-over holds back, as
+// numbers.
 constexpr const char* HandOverVariable = "KOTRA_TERMINAL";
 constexpr std::string_view SwitchWord = "switch";
 constexpr std::string_view LendWord = "lend";
@@ -202,7 +203,25 @@ void IgnoreKeyboardSignals(std::array<struct sigaction, KeyboardSignals.size()>*
     sigaction(KeyboardSignals[i], &ignore, earlier != nullptr ? &(*earlier)[i] : nullptr);
 }
 
-std::string EncodeHandOver(std::string_view kind, const termios& settings) {
+// The handled signals that `mask` leaves unblocked, one bit for each by its place in HandledSignals.
+unsigned long UnblockedBits(const sigset_t& mask) {
+  unsigned long bits = 0;
+  for (std::size_t i = 0; i < HandledSignals.size(); ++i) {
+    if (sigismember(&mask, HandledSignals[i]) == 0) bits |= 1UL << i;
+  }
+  return bits;
+}
+
+sigset_t HandledSignalsOf(unsigned long bits) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (std::size_t i = 0; i < HandledSignals.size(); ++i) {
+    if ((bits >> i & 1) != 0) sigaddset(&signals, HandledSignals[i]);
+  }
+  return signals;
+}
+
+std::string EncodeHandOver(std::string_view kind, const termios& settings, unsigned long heldBack) {
   std::string text(kind);
   const auto add = [&text](unsigned long number) { text.append(" ").append(std::to_string(number)); };
   for (const tcflag_t flags : {settings.c_iflag, settings.c_oflag, settings.c_cflag, settings.c_lflag})
@@ -210,12 +229,14 @@ std::string EncodeHandOver(std::string_view kind, const termios& settings) {
   add(cfgetispeed(&settings));
   add(cfgetospeed(&settings));
   for (const cc_t control : settings.c_cc) add(control);
+  add(heldBack);
   return text;
 }
 
 struct Received {
   TerminalOrigin Origin;
   termios Normal;
+  sigset_t HeldBack;
 };
 
 // Anything but a whole and well-formed hand-over counts as none, and the terminal is set up afresh.
@@ -232,7 +253,7 @@ std::optional<Received> DecodeHandOver(std::string_view text) {
     next = end;
   }
   termios settings{};
-  if (numbers.size() != 6 + NCCS) return std::nullopt;
+  if (numbers.size() != 7 + NCCS) return std::nullopt;
   settings.c_iflag = static_cast<tcflag_t>(numbers[0]);
   settings.c_oflag = static_cast<tcflag_t>(numbers[1]);
   settings.c_cflag = static_cast<tcflag_t>(numbers[2]);
@@ -240,7 +261,8 @@ std::optional<Received> DecodeHandOver(std::string_view text) {
   cfsetispeed(&settings, static_cast<speed_t>(numbers[4]));
   cfsetospeed(&settings, static_cast<speed_t>(numbers[5]));
   for (std::size_t i = 0; i < NCCS; ++i) settings.c_cc[i] = static_cast<cc_t>(numbers[6 + i]);
-  return Received{kind == SwitchWord ? TerminalOrigin::Switch : TerminalOrigin::Lent, settings};
+  return Received{kind == SwitchWord ? TerminalOrigin::Switch : TerminalOrigin::Lent, settings,
+                  HandledSignalsOf(numbers[6 + NCCS])};
 }
 
 // Taken once: a program outside the suite that this one starts must not see it.
@@ -264,10 +286,14 @@ TerminalMode::TerminalMode() {
   handlerState.Raw = handlerState.Normal;
   cfmakeraw(&handlerState.Raw);
   handlerState.Mouse = 0;
-  const HandledSignalsBlocked blocked;
-  RecordEarlierActions();
-  InstallHandlers();
-  Enter(handOver.has_value());
+  {
+    const HandledSignalsBlocked blocked;
+    RecordEarlierActions();
+    InstallHandlers();
+    Enter(handOver.has_value());
+  }
+  // A signal that came since the switch's exec has waited for the handlers, and arrives now.
+  if (handOver) sigprocmask(SIG_UNBLOCK, &handOver->HeldBack, nullptr);
 }
 
 // A signal that comes while the terminal is given back arrives only when the handlers are gone, and meets the
@@ -308,14 +334,26 @@ void TerminalMode::Resume() {
   InstallHandlers();
 }
 
-void TerminalMode::HandOver(TerminalOrigin as) const {
+// Without the handlers, which an exec removes, a signal would end the next program and leave the terminal in
+// full-screen mode.
+void TerminalMode::HandOver(TerminalOrigin as) {
   switch (as) {
-    case TerminalOrigin::Shell: unsetenv(HandOverVariable); break;
-    case TerminalOrigin::Switch:
-      setenv(HandOverVariable, EncodeHandOver(SwitchWord, handlerState.Normal).c_str(), 1);
+    case TerminalOrigin::Shell:
+      unsetenv(HandOverVariable);
+      if (beforeSwitch_) sigprocmask(SIG_SETMASK, &*beforeSwitch_, nullptr);
+      beforeSwitch_.reset();
       break;
+    case TerminalOrigin::Switch: {
+      const sigset_t handled = HandledSet();
+      sigset_t earlier{};
+      sigprocmask(SIG_BLOCK, &handled, &earlier);
+      if (!beforeSwitch_) beforeSwitch_ = earlier;
+      setenv(HandOverVariable,
+             EncodeHandOver(SwitchWord, handlerState.Normal, UnblockedBits(*beforeSwitch_)).c_str(), 1);
+      break;
+    }
     case TerminalOrigin::Lent:
-      setenv(HandOverVariable, EncodeHandOver(LendWord, handlerState.Normal).c_str(), 1);
+      setenv(HandOverVariable, EncodeHandOver(LendWord, handlerState.Normal, 0).c_str(), 1);
       break;
   }
 }
@@ -336,7 +374,9 @@ int RunChild(char* const* arguments) {
   std::array<struct sigaction, KeyboardSignals.size()> keyboardActions{};
   IgnoreKeyboardSignals(&keyboardActions);
 
-  // The child gets the default of every signal, also of those that this program ignores, and none blocked.
+  // The child gets the default of every signal, also of those that this program ignores, and the signal mask
+  // from before this call. That holds back none of the handled signals unless the shell had blocked them: a
+  // program started by a switch lets them through once its handlers are in.
   sigset_t all;
   sigfillset(&all);
   posix_spawnattr_t attributes;

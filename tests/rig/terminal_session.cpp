@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -118,7 +119,11 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   dup2(place, STDIN_FILENO);
   dup2(place, STDOUT_FILENO);
   dup2(errors, STDERR_FILENO);
+  // As a shell starts a command: every signal with its default action, and none blocked.
   for (int number = 1; number < NSIG; ++number) std::signal(number, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (launch.FileSizeLimit) {
     const rlimit limit{static_cast<rlim_t>(*launch.FileSizeLimit),
                        static_cast<rlim_t>(*launch.FileSizeLimit)};
@@ -223,6 +228,9 @@ void TerminalSession::Resize(WindowSize window) {
 
 void TerminalSession::Signal(int number) const { kill(child_, number); }
 
+// The program leads a process group of its own, which everything that it starts shares.
+void TerminalSession::SignalGroup(int number) const { kill(-child_, number); }
+
 bool TerminalSession::WaitFor(std::string_view utf8) {
   return WaitUntil([&] { return Shows(utf8); });
 }
@@ -291,21 +299,15 @@ bool TerminalSession::IsStopped() const {
   return Contains(ContentOf("/proc/" + std::to_string(child_) + "/status"), "(stopped)");
 }
 
-// The program leads a session of its own, which everything that it starts shares.
+int TerminalSession::StoppedProcesses() const {
+  return static_cast<int>(
+      std::ranges::count_if(SessionStates(), [](const auto& process) { return process.second == 'T'; }));
+}
+
 bool TerminalSession::LeftAProcessBehind() const {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(child_)) continue;
-    // After the name in parentheses: state, parent, process group, session.
-    const std::string status = ContentOf(entry.path() / "stat");
-    std::istringstream fields(status.substr(status.rfind(')') + 1));
-    std::string state;
-    pid_t parent = 0;
-    pid_t group = 0;
-    pid_t session = 0;
-    if (fields >> state >> parent >> group >> session && session == child_ && state != "Z") return true;
-  }
-  return false;
+  return std::ranges::any_of(SessionStates(), [this](const auto& process) {
+    return process.first != child_ && process.second != 'Z';
+  });
 }
 
 std::chrono::nanoseconds TerminalSession::ProcessorTime() const {
@@ -329,6 +331,24 @@ void TerminalSession::Pump(Duration patience) {
   vterm_input_write(emulator_.get(), output_.data() + fed, WholeCharacters(output_) - fed);
 }
 
+// The program leads a session of its own, which everything that it starts shares.
+std::map<pid_t, char> TerminalSession::SessionStates() const {
+  std::map<pid_t, char> states;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // After the name in parentheses: state, parent, process group, session.
+    const std::string status = ContentOf(entry.path() / "stat");
+    std::istringstream fields(status.substr(status.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    pid_t group = 0;
+    pid_t session = 0;
+    if (fields >> state >> parent >> group >> session && session == child_) states[std::stoi(name)] = state;
+  }
+  return states;
+}
+
 std::string TerminalSession::ModeBytes() const {
   termios mode{};
   tcgetattr(terminal_.NearEnd(), &mode);
@@ -336,6 +356,12 @@ std::string TerminalSession::ModeBytes() const {
   bytes << mode.c_iflag << ' ' << mode.c_oflag << ' ' << mode.c_cflag << ' ' << mode.c_lflag;
   for (const cc_t control : mode.c_cc) bytes << ' ' << int{control};
   return bytes.str();
+}
+
+std::size_t CountOf(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 }  // namespace kotra::rig

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ class TerminalSession {
   TerminalSession& ClickAt(int row, int column, MouseButton button = MouseButton::Left);
   void Resize(WindowSize window);
   void Signal(int number) const;
+  // To the program and everything that it started, as from the shell's job control.
+  void SignalGroup(int number) const;
   void HangUp() { terminal_.HangUp(); }
 
   // Each gives false when it has not happened within half a minute, or the program ends first.
@@ -68,6 +71,8 @@ class TerminalSession {
   // The terminal's mode is as at the start, and all that was switched on is off again.
   bool TerminalIsRestored() const;
   bool IsStopped() const;
+  // Of the program and the programs that it started.
+  int StoppedProcesses() const;
   // Whether a program that it started still runs, after the program itself has ended.
   bool LeftAProcessBehind() const;
 
@@ -77,6 +82,8 @@ class TerminalSession {
 
  private:
   void Pump(Duration patience);
+  // The state letter of each process of the program's session, by its number.
+  std::map<pid_t, char> SessionStates() const;
   std::string ModeBytes() const;
 
   PseudoTerminal terminal_;
@@ -88,5 +95,8 @@ class TerminalSession {
   pid_t child_ = 0;
   std::optional<int> status_;
 };
+
+// How often `part` stands in `text`: a control sequence in a program's output, say.
+std::size_t CountOf(std::string_view text, std::string_view part);
 
 }  // namespace kotra::rig

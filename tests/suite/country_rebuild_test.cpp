@@ -7,6 +7,7 @@
 
 #include "rig/qsos.h"
 #include "rig/terminal_session.h"
+#include "shared/text/text.h"
 
 namespace kotra {
 namespace {
@@ -78,7 +79,8 @@ TEST_P(CountryRebuild, KeysTypedWhileTheBuilderRunsReachTheMenu) {
 }
 
 // The moments in which the terminal changes its mode around the editor are drawn out, and Ctrl-C is typed all
-// through them: in the normal mode it is a signal, which is the editor's alone.
+// through them: in the normal mode it is a signal, which is the editor's alone. The program waits for one of
+// them just before the terminal is back in full-screen mode, where it holds the signal back.
 TEST_P(CountryRebuild, CtrlCTypedAroundTheEditorLeavesTheProgramRunning) {
   TerminalSession run = Start({"LD_PRELOAD=" KOTRA_SLOW_SIGNALS_PRELOAD});
   ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
@@ -143,6 +145,56 @@ TEST_P(CountryRebuild, TheEditorKeepsTheNormalTerminalThroughAStopAndEndsFirst) 
     EXPECT_TRUE(run.TerminalIsRestored()) << number;
     EXPECT_THAT(run.Output(), testing::EndsWith("\x1b[?1049l")) << number;
   }
+}
+
+// A stop of the whole group stops the editor too. A signal that ends the program, which alone is continued,
+// also ends the stopped editor, and the program does not wait for ever for its end.
+TEST_P(CountryRebuild, ASignalThatEndsTheProgramEndsAStoppedEditor) {
+  const std::filesystem::path editor = station.Folder / "EDIT.SH";
+  station.Write("EDIT.SH", "#!/bin/sh\n: > EDITING\nexec sleep 30\n");
+  std::filesystem::permissions(editor, std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add);
+  for (const int number : {SIGTERM, SIGHUP}) {
+    station.Remove("EDITING");
+    TerminalSession run = Start({"VISUAL=" + editor.string()}, false);
+    ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+    run.Press(F1);
+    ASSERT_TRUE(run.WaitUntil([&] { return station.Has("EDITING"); })) << run.ErrorOutput();
+    run.SignalGroup(SIGSTOP);
+    ASSERT_TRUE(run.WaitUntil([&] { return run.StoppedProcesses() == 2; })) << number;
+    run.Signal(number);
+    run.Signal(SIGCONT);
+    EXPECT_EQ(run.WaitForExit(), 128 + number) << run.ErrorOutput();
+    EXPECT_FALSE(run.LeftAProcessBehind()) << number;
+    EXPECT_TRUE(run.TerminalIsRestored()) << number;
+  }
+}
+
+// A stop while the builder's window shows stops the builder too. The program gives the shell its screen and
+// its terminal settings back; the builder, lent the terminal, leaves that to the program, so that the shell's
+// screen is not cleared a second time.
+TEST_P(CountryRebuild, AStopWhileTheBuilderRunsGivesTheShellItsScreenOnce) {
+  constexpr std::string_view LeaveScreen = "\x1b[?1049l";
+  TerminalSession run = Start();
+  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  run.Press(F1);
+  ASSERT_TRUE(run.WaitFor("I'm indexing")) << run.Text() << run.ErrorOutput();
+  const std::size_t mark = run.Output().size();
+  run.SignalGroup(SIGTSTP);
+  ASSERT_TRUE(run.WaitUntil([&] { return run.StoppedProcesses() == 2; }));
+  ASSERT_TRUE(run.WaitUntil([&] { return Contains(run.Output().substr(mark), LeaveScreen); }));
+  EXPECT_TRUE(run.TerminalIsRestored());
+
+  // What the two wrote before they stopped comes before what they write once continued.
+  run.SignalGroup(SIGCONT);
+  ASSERT_TRUE(run.WaitUntil([&] { return Contains(run.Output().substr(mark), "\x1b[?1049h"); }));
+  const std::string_view stopped = std::string_view(run.Output()).substr(mark);
+  EXPECT_EQ(CountOf(stopped.substr(0, stopped.find("\x1b[?1049h")), LeaveScreen), 1);
+  ASSERT_TRUE(run.WaitUntil([&] { return !run.Shows("I'm indexing"); })) << run.Text();
+  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  run.Press({F10, Space});
+  EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
+  EXPECT_TRUE(run.TerminalIsRestored());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, CountryRebuild, testing::ValuesIn(Callers), testing::PrintToStringParamName());

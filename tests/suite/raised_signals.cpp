@@ -4,7 +4,10 @@
 // raises the signal on itself right after.
 // KOTRA_RAISE_IN_STARTER=<signal> <text>: a program started by the program under test sends the signal to the
 // one that started it once it has written the text to the terminal, and goes on a second later.
+// KOTRA_RAISE_AT_START=<signal> <program>: the program of that name, started by the program under test or
+// in its place, raises the signal on itself as it starts, before any code of its own has run.
 #include <dlfcn.h>
+#include <errno.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -35,6 +38,12 @@ int SignalIn(const char* variable, std::string_view* rest = nullptr) {
   const long number = std::strtol(value, &end, 10);
   if (rest != nullptr) *rest = *end == ' ' ? std::string_view(end + 1) : std::string_view();
   return static_cast<int>(number);
+}
+
+[[gnu::constructor]] void RaiseAtStart() {
+  std::string_view program;
+  const int number = SignalIn("KOTRA_RAISE_AT_START", &program);
+  if (number != 0 && program == program_invocation_short_name) raise(number);
 }
 
 }  // namespace
