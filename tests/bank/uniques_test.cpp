@@ -74,20 +74,22 @@ class Uniques : public testing::Test {
 TEST_F(Uniques, AreTheQsosThatTheBankHoldsRarelyOnTheirBand) {
   station.Write("A/MY.RES", QsoLine("QC1C", "160") + QsoLine("QB1B") + QsoLine("QB1B", " 40") +
                                 QsoLine("QX1X", " 50") + QsoLine("QA1A") + QsoLine("QB1B", " 10") +
-                                QsoLine("QB1B", " 10"));
+                                QsoLine("QB1B", " 10") + QsoLine("QB1A", " 10"));
   Session run(station, BankMain);
   run.Press(Key::Enter);
   const auto before = station.Contents();
   Check(run);
   EXPECT_EQ(run.TextAt(1, 3, 75),
-            "  MY.RES           Total     6 Qsos /     3 Propably Uniques    50.00 %    ");
+            "  MY.RES           Total     7 Qsos /     4 Propably Uniques    57.14 %    ");
   EXPECT_EQ(run.TextAt(3, 4, 57), "  Callsign     Wkd   Bank 160   80   40   20   15   10   ");
   EXPECT_EQ(run.TextAt(5, 4, 57), "│ QC1C         160 │[↑]│    0    0    0    0    0    0  │");
   EXPECT_EQ(run.TextAt(6, 4, 57), "│ QB1B          40 │   │    0    0    0    2    0 1234  │");
   EXPECT_EQ(run.TextAt(7, 4, 57), "│ QA1A          20 │   │    0    0    0    1    0    0  │");
-  EXPECT_EQ(run.TextAt(8, 4, 57), "│                  │   │                                │");
+  // Not in the bank, though the call after it is.
+  EXPECT_EQ(run.TextAt(8, 4, 57), "│ QB1A          10 │   │    0    0    0    0    0    0  │");
+  EXPECT_EQ(run.TextAt(9, 4, 57), "│                  │   │                                │");
 
-  EXPECT_THAT(Check(run.Press(Key::Esc).Type("+")).Row(1), HasSubstr("4 Propably Uniques    66.67 %"));
+  EXPECT_THAT(Check(run.Press(Key::Esc).Type("+")).Row(1), HasSubstr("5 Propably Uniques    71.43 %"));
   EXPECT_TRUE(run.Press(Key::Esc).Shows("Logs        0"));
   EXPECT_EQ(station.Contents(), before);
 }

@@ -25,17 +25,19 @@ TEST_F(CallChecks, ThePanelListsFifteenCallsAndStopsOnceOnALoggedOne) {
 
 TEST_F(CallChecks, ADupeHasTheSameWholeCallBandAndMode) {
   const struct {
-    Qso Logged;
+    std::vector<Qso> Logged;
     char Code;
-  } cases[] = {{{"QD1ABC"}, '4'},
-               {{"QD1AB"}, '0'},
-               {{"QD1ABCD"}, '0'},
-               {{.Band = " 21 MHz"}, '0'},
-               {{.Mode = "FM"}, '0'}};
+  } cases[] = {{{{"QD1ABC"}}, '4'},
+               {{{"QD1AB"}}, '0'},
+               {{{"QD1ABCD"}}, '0'},
+               {{{.Band = " 21 MHz"}}, '0'},
+               {{{.Mode = "FM"}}, '0'},
+               // Worked first elsewhere, then on this band and mode.
+               {{{.Time = "1100", .Band = " 21 MHz"}, {.Time = "1130", .Mode = "FM"}, {}}, '4'}};
   for (const auto& [logged, code] : cases) {
-    AtForm(Record(logged));
+    AtForm(Log(logged));
     Store("QD1ABC");
-    EXPECT_EQ(StoredLog().substr(78), Record(Now({"QD1ABC", code}))) << Record(logged);
+    EXPECT_EQ(StoredLog().substr(78 * logged.size()), Record(Now({"QD1ABC", code}))) << Log(logged);
   }
 }
 

@@ -111,14 +111,22 @@ TEST(InputDecoder, DecodesSequencesUpToTheLongestThatATerminalSends) {
 }
 
 TEST(InputDecoder, ALoneEscIsKnownSoonButASplitSequenceGetsTime) {
-  InputDecoder decoder("xterm");
-  decoder.Feed('\x1b');
-  EXPECT_LE(decoder.Patience().value(), 25ms);
-  decoder.Feed('[');
-  EXPECT_GT(decoder.Patience().value(), 100ms);
-  EXPECT_FALSE(decoder.Next());
-  decoder.Feed('A');
-  EXPECT_FALSE(decoder.Patience());
+  const struct {
+    std::string_view Bytes;
+    bool Soon;
+  } cases[] = {{"\x1b", true}, {"\x1b\x1b", true}, {"\x1b[", false}, {"\x1bO", false}, {"\x1b\x1b[", false}};
+  for (const auto& [bytes, soon] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    InputDecoder decoder("xterm");
+    for (const char byte : bytes) decoder.Feed(byte);
+    if (soon)
+      EXPECT_LE(decoder.Patience().value(), 25ms);
+    else
+      EXPECT_GT(decoder.Patience().value(), 100ms);
+    EXPECT_FALSE(decoder.Next());
+    decoder.Feed('A');
+    EXPECT_FALSE(decoder.Patience());
+  }
 }
 
 TEST(InputDecoder, AnOverlongSequenceGetsTheTimeOfASplitOneAndThenGoes) {

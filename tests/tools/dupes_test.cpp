@@ -87,6 +87,11 @@ TEST_F(DupesTest, FlagsEveryLaterQsoAmongCallsThatBeginAlike) {
 
   EXPECT_EQ(CodesOf(MainLog()), "3142044");
   EXPECT_TRUE(IsInPages());
+
+  // The first two in the order of calls.
+  OpenPages(LogOfCalls({"QD1ABC/P", "QD1ABC", "QD1ABC"}));
+  RunTool('p');
+  EXPECT_EQ(CodesOf(MainLog()), "004");
 }
 
 TEST_F(DupesTest, FlaggingAndSortingGoBeyond16BitRecordNumbers) {

@@ -135,8 +135,8 @@ TEST_F(Printouts, PastTheirFirstLineHitsGoOnAfterAFaultAndListingsStop) {
     FakePrinter printer(station);
     printer.StopAfter(Leading(lines, taken).size());
     faults = 0;
-    onFault = [&] {
-      if (faults == refused) printer.ComeBack();
+    onFault = [&, lastRefused = refused] {
+      if (faults == lastRefused) printer.ComeBack();
     };
     Print(NumberedLog(5), job);
     EXPECT_EQ(faults, refused);

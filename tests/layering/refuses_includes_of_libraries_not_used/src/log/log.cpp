@@ -1,0 +1,3 @@
+#include "log.h"
+#include "../text/text.h"
+#include <text/text.h>

@@ -1,0 +1,4 @@
+#include "text.h"
+#include "log/log.h"
+#include "../log/log.h"
+#include <log/log.h>

@@ -1,0 +1,2 @@
+#include "../ui.h"
+#include "text/text.h"

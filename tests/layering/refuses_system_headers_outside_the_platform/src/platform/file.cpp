@@ -1,0 +1,3 @@
+#include "platform/file.h"
+#include <unistd.h>
+#include <string>

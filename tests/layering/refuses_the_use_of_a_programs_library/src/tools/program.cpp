@@ -1,0 +1,2 @@
+#include "text/text.h"
+#include "logger/program.h"
