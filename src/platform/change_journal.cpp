@@ -51,15 +51,6 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-// The files that the links of the station folder lead to, as the kernel reaches them.
-std::set<fs::path> LinkedFiles(const fs::path& folder) {
-  std::set<fs::path> linked;
-  for (const fs::path& file : FilesIn(folder)) {
-    if (IsLink(file)) linked.insert(KernelPath(FollowLinks(file)));
-  }
-  return linked;
-}
-
 bool IsTemporaryNameOf(const fs::path& temporary, const fs::path& target) {
   if (temporary.parent_path() != target.parent_path()) return false;
   const std::string name = temporary.filename().native();
@@ -153,24 +144,32 @@ bool MayBeginJournal(std::string_view text) {
   return text.starts_with(heading) || std::string_view(heading).starts_with(text);
 }
 
-bool IsOfTheSuite(const fs::path& journal, const std::vector<JournalEntry>& entries, const fs::path& folder) {
+StationFolder ResolveStationFolder(const fs::path& folder) {
+  StationFolder station{.Path = folder};
   std::error_code error;
-  const fs::path station = fs::canonical(folder, error);
-  if (error || entries.empty()) return false;
+  station.Real = fs::canonical(folder, error);
+  for (const fs::path& file : FilesIn(folder)) {
+    if (IsLink(file)) station.Linked.insert(KernelPath(FollowLinks(file)));
+  }
+  return station;
+}
+
+bool IsOfTheSuite(const fs::path& journal, const std::vector<JournalEntry>& entries,
+                  const StationFolder& station) {
+  if (station.Real.empty() || entries.empty()) return false;
   const std::string firstName = entries.front().Target.filename().native();
   const std::string name = journal.filename().native();
-  if (name != JournalPath(folder, firstName, JournalState::Begun).filename() &&
-      name != JournalPath(folder, firstName, JournalState::Committed).filename()) {
+  if (name != JournalPath(station.Path, firstName, JournalState::Begun).filename() &&
+      name != JournalPath(station.Path, firstName, JournalState::Committed).filename()) {
     return false;
   }
 
-  const std::set<fs::path> linked = LinkedFiles(folder);
   std::set<fs::path> named = {KernelPath(journal)};
   const auto isNew = [&](const fs::path& path) { return !path.empty() && named.insert(path).second; };
   return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
     const fs::path target = KernelPath(entry.Target);
     if (!isNew(target) || IsLink(target)) return false;
-    if (!IsBelow(target, station) && !linked.contains(target)) return false;
+    if (!IsBelow(target, station.Real) && !station.Linked.contains(target)) return false;
     const fs::path backup = KernelPath(entry.Backup);
     if (!isNew(backup) || IsLink(backup) || backup != BackupOf(target)) return false;
     if (entry.Temporary.empty()) return IsOfARemovedKind(target);

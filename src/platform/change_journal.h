@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,8 @@ struct JournalEntry {
 enum class JournalState { Begun, Committed };
 
 // The journal of a change whose first file is `firstTarget`, in the station folder `folder`.
-std::filesystem::path JournalPath(const std::filesystem::path& folder, const std::filesystem::path& firstTarget,
-                                  JournalState state);
+std::filesystem::path JournalPath(const std::filesystem::path& folder,
+                                  const std::filesystem::path& firstTarget, JournalState state);
 // The state that the name of a journal tells; nothing for a file of another kind.
 std::optional<JournalState> StateOfJournal(const std::filesystem::path& path);
 // Where a journal grows until it is whole, synced and locked, so that no program sees one being written.
@@ -55,12 +56,21 @@ DecodedJournal DecodeJournal(std::string_view text, const std::filesystem::path&
 // heading, or more.
 bool MayBeginJournal(std::string_view text);
 
+// The station folder as the kernel reaches it, and the files that its links lead to: what a journal may name.
+struct StationFolder {
+  std::filesystem::path Path;
+  std::filesystem::path Real;  // empty when the folder is not there
+  std::set<std::filesystem::path> Linked;
+};
+
+StationFolder ResolveStationFolder(const std::filesystem::path& folder);
+
 // Whether a change of the suite can have written `entries` into the journal at `journal`, with every name
 // taken as the kernel resolves it: each file in the station folder or below it, or exactly the file that a
 // link in the folder leads to; its temporary file one of the names that the suite gives a temporary of that
-// file, and its backup its backup name, both beside it; a removed file one of the kinds that a change removes;
-// no name a link, and no name twice.
+// file, and its backup its backup name, both beside it; a removed file one of the kinds that a change
+// removes; no name a link, and no name twice.
 bool IsOfTheSuite(const std::filesystem::path& journal, const std::vector<JournalEntry>& entries,
-                  const std::filesystem::path& folder);
+                  const StationFolder& station);
 
 }  // namespace kotra

@@ -37,7 +37,9 @@ void DeleteIfThere(FileSystem& files, const fs::path& path) {
 }
 
 // What link gives on a file system that has no second links for a file.
-bool MeansNoLinks(int code) { return code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS; }
+bool MeansNoLinks(int code) {
+  return code == EPERM || code == EOPNOTSUPP || code == EMLINK || code == ENOSYS;
+}
 
 // Gives `copy`, a new name, the content of `file` in a synced copy, and 0 or an errno value.
 int CopyFile(const fs::path& file, const fs::path& copy) {
@@ -156,7 +158,7 @@ void TakeBack(FileSystem& files, const std::vector<JournalEntry>& entries) {
   SyncFolders(files, folders);
 }
 
-void Settle(FileSystem& files, const fs::path& journal, JournalState state) {
+void Settle(FileSystem& files, const StationFolder& station, const fs::path& journal, JournalState state) {
   const bool committed = state == JournalState::Committed;
   // A committed journal is renamed whole, so one that does not read means a change half made: it stays, and
   // the program does not work on a mixed set.
@@ -164,18 +166,16 @@ void Settle(FileSystem& files, const fs::path& journal, JournalState state) {
   if (!file) return;
   const DecodedJournal read = DecodeJournal(TextOf(files, *file, journal), files.Folder());
   switch (read.Kind) {
-    case DecodedJournal::OfAnotherKind:
-      return;
+    case DecodedJournal::OfAnotherKind: return;
     case DecodedJournal::CutShort:
     case DecodedJournal::Damaged:
       if (committed) throw Error(ErrorNumber::DeviceIo, DisplayName(journal), "the journal does not read");
       // A journal before its commit was cut short before any of its files was made.
       if (read.Kind == DecodedJournal::CutShort) DeleteJournal(files, journal);
       return;
-    case DecodedJournal::Whole:
-      break;
+    case DecodedJournal::Whole: break;
   }
-  if (!IsOfTheSuite(journal, read.Entries, files.Folder())) return;
+  if (!IsOfTheSuite(journal, read.Entries, station)) return;
   committed ? Complete(files, read.Entries) : TakeBack(files, read.Entries);
   DeleteJournal(files, journal);
 }
@@ -229,7 +229,7 @@ void FileChange::BeginJournal() {
   committed_ = JournalPath(folder, files_.front().Target, JournalState::Committed);
   const std::vector<JournalEntry> entries = Entries();
   // The program that finds the journal after a kill acts on it only so.
-  if (!IsOfTheSuite(begun_, entries, folder)) {
+  if (!IsOfTheSuite(begun_, entries, ResolveStationFolder(folder))) {
     throw Error(ErrorNumber::BadFileName, DisplayName(files_.front().Target),
                 "these files cannot change together");
   }
@@ -344,8 +344,8 @@ bool FileChange::PutBack() {
     if (wasPlaced) {
       // The new content gets its temporary name back before the old one takes the file's name.
       const fs::path& temporary = file->Next->Temporary();
-      const bool back = link(target.c_str(), temporary.c_str()) == 0 ||
-                        (MeansNoLinks(errno) && Rename(target, temporary));
+      const bool back =
+          link(target.c_str(), temporary.c_str()) == 0 || (MeansNoLinks(errno) && Rename(target, temporary));
       if (!back) return false;
       file->Placed = false;
     }
@@ -396,6 +396,7 @@ void FileChange::Abandon() {
 }
 
 void CompleteOrTakeBackChanges(FileSystem& files) {
+  std::optional<StationFolder> station;  // resolved once, and only for a journal
   for (const fs::path& path : FilesIn(files.Folder())) {
     if (IsScratchOfJournal(path)) {
       RemoveLeftScratch(files, path);
@@ -404,7 +405,8 @@ void CompleteOrTakeBackChanges(FileSystem& files) {
     const std::optional<JournalState> state = StateOfJournal(path);
     if (!state) continue;
     try {
-      Settle(files, path, *state);
+      if (!station) station = ResolveStationFolder(files.Folder());
+      Settle(files, *station, path, *state);
     } catch (const Error& error) {
       // The operator learns which journal waits, and can remove it once the files are put right.
       const std::string journal = DisplayName(path);

@@ -2,15 +2,15 @@
 // in the station folder finds all of them old or all of them new, and at every moment each of their names
 // holds a whole file. A change may also take files away.
 //
-// A journal (change_journal.h) names each file, its temporary and its backup. It is written, synced and locked
-// under a scratch name, and only then takes its name "~NAME.CHANGE", NAME being the first file; after that the
-// temporary files are made. Once every one of them is on the disk, the journal is renamed to "~NAME.COMMIT".
-// Then each file keeps its old content under its backup name too, by a second link (or a synced copy where
-// the file system has no links), and its temporary file is renamed over it; a file that the change removes
-// goes to its backup in one rename. The backups go, and then the journal. A failure before the end puts every
-// old file back. CompleteOrTakeBackChanges, at the start of every program, completes a committed change and
-// takes back one that was only begun. The program that makes a change locks its journal until the change is
-// over, so that a program that runs beside it leaves the journal alone.
+// A journal (change_journal.h) names each file, its temporary and its backup. It is written, synced and
+// locked under a scratch name, and only then takes its name "~NAME.CHANGE", NAME being the first file; after
+// that the temporary files are made. Once every one of them is on the disk, the journal is renamed to
+// "~NAME.COMMIT". Then each file keeps its old content under its backup name too, by a second link (or a
+// synced copy where the file system has no links), and its temporary file is renamed over it; a file that the
+// change removes goes to its backup in one rename. The backups go, and then the journal. A failure before the
+// end puts every old file back. CompleteOrTakeBackChanges, at the start of every program, completes a
+// committed change and takes back one that was only begun. The program that makes a change locks its journal
+// until the change is over, so that a program that runs beside it leaves the journal alone.
 #pragma once
 
 #include <filesystem>
@@ -75,9 +75,9 @@ class FileChange {
 };
 
 // Completes each change that a killed program committed and takes back each that it only began, with their
-// traces, and removes the scratch of a journal that a killed program left. Leaves alone a change whose program
-// still runs, and a journal that no change of the suite can have written. Throws Error, naming the journal,
-// when a change cannot be completed or a committed journal does not read.
+// traces, and removes the scratch of a journal that a killed program left. Leaves alone a change whose
+// program still runs, and a journal that no change of the suite can have written. Throws Error, naming the
+// journal, when a change cannot be completed or a committed journal does not read.
 void CompleteOrTakeBackChanges(FileSystem& files);
 
 }  // namespace kotra

@@ -107,8 +107,8 @@ TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesIt
   files.ReplaceAll({{"A", "1"}, {"B", "2"}});
   using Step = std::pair<FileOperation, std::string>;
   EXPECT_THAT(operations,
-              ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"}, Step{Sync, "~A.CHANGE.$$$"},
-                          Step{Rename, "~A.CHANGE"}, Step{Open, "folder"},
+              ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"},
+                          Step{Sync, "~A.CHANGE.$$$"}, Step{Rename, "~A.CHANGE"}, Step{Open, "folder"},
                           Step{Sync, "folder"},  // the journal is on the disk, whole
                           Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
                           Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
@@ -254,8 +254,8 @@ TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
   }
 }
 
-// A change in a child that waits at the first operation that `pauses`, once, while this process starts as another
-// program would.
+// A change in a child that waits at the first operation that `pauses`, once, while this process starts as
+// another program would.
 class ChangeInAnotherProgram {
  public:
   ChangeInAnotherProgram(FileSystem& files, const std::function<void()>& change,
@@ -299,9 +299,11 @@ class ChangeInAnotherProgram {
 };
 
 TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
-  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path& path) {
-    return operation == FileOperation::Rename && path.filename() == "B";
-  });
+  ChangeInAnotherProgram change(
+      files, [&] { Change(); },
+      [](FileOperation operation, const fs::path& path) {
+        return operation == FileOperation::Rename && path.filename() == "B";
+      });
   // Halfway through: A is new, B not yet. Another program starting now must not finish it.
   const std::map<std::string, std::string> halfway = station.Contents();
   CompleteOrTakeBackChanges(files);
@@ -313,9 +315,11 @@ TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
 }
 
 TEST_F(FilesThatChangeTogether, AProgramThatStartsWhileAJournalIsWrittenLeavesIt) {
-  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path&) {
-    return operation == FileOperation::Write;  // the journal's
-  });
+  ChangeInAnotherProgram change(
+      files, [&] { Change(); },
+      [](FileOperation operation, const fs::path&) {
+        return operation == FileOperation::Write;  // the journal's
+      });
   EXPECT_FALSE(station.Has("~A.CHANGE")) << "the journal has its name before it is whole";
   CompleteOrTakeBackChanges(files);
   EXPECT_TRUE(change.Resume());
@@ -323,9 +327,11 @@ TEST_F(FilesThatChangeTogether, AProgramThatStartsWhileAJournalIsWrittenLeavesIt
 }
 
 TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesItsJournal) {
-  ChangeInAnotherProgram change(files, [&] { Change(); }, [](FileOperation operation, const fs::path& path) {
-    return operation == FileOperation::Link && path.filename() == "~B.OLD";
-  });
+  ChangeInAnotherProgram change(
+      files, [&] { Change(); },
+      [](FileOperation operation, const fs::path& path) {
+        return operation == FileOperation::Link && path.filename() == "~B.OLD";
+      });
   try {
     Change();
     ADD_FAILURE() << "a second change of the same files went through";

@@ -144,7 +144,8 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
   // Before any program starts again: an old file or a new one under every name, or none where it goes.
   for (const auto& [n, found] : foundRightAfterKills) {
     for (const auto& [name, content] : found) {
-      EXPECT_THAT(content, testing::AnyOf(old.at(name), changed->at(name))) << name << ", killed at step " << n;
+      EXPECT_THAT(content, testing::AnyOf(old.at(name), changed->at(name)))
+          << name << ", killed at step " << n;
     }
   }
   int renewed = 0;

@@ -1,6 +1,7 @@
 // Preloaded into a program under test: with KOTRA_KILL_AT=n, the program is killed just before its n-th call
-// that syncs a file or changes a folder (fsync, fdatasync, rename, link, unlink), as a power cut at that moment
-// would stop it. With KOTRA_NO_LINKS set, a second link to a file fails as on a file system that has none.
+// that syncs a file or changes a folder (fsync, fdatasync, rename, link, unlink), as a power cut at that
+// moment would stop it. With KOTRA_NO_LINKS set, a second link to a file fails as on a file system that has
+// none.
 #include <dlfcn.h>
 #include <unistd.h>
 

@@ -7,8 +7,9 @@
 // and only to files that have a name: a pipe, a terminal or a file in memory is left out. A sync that failed
 // is written as "failed-" and its call. A change names the file that it concerns: a rename the file that it
 // moved, from where to where; a link the file that it gave a second name, from its name to the new one; an
-// unlink or remove the file that it took away; an open the file that it created. Only changes that were made are written. Paths are absolute, with the links of their folders
-// resolved, as /proc gives them for an open file.
+// unlink or remove the file that it took away; an open the file that it created. Only changes that were made
+// are written. Paths are absolute, with the links of their folders resolved, as /proc gives them for an open
+// file.
 //
 // With $KOTRA_SYNC_FAIL naming a path, each sync of the file at that path fails with EIO and syncs nothing.
 #include <dlfcn.h>
@@ -240,7 +241,7 @@ int link(const char* file, const char* second) {
 int linkat(int folder, const char* file, int secondFolder, const char* second, int flags) {
   return Rename("linkat", folder, file, secondFolder, second, [&] {
     return Next<int (*)(int, const char*, int, const char*, int)>("linkat")(folder, file, secondFolder,
-                                                                           second, flags);
+                                                                            second, flags);
   });
 }
 
