@@ -117,7 +117,8 @@ void TimesortCalls(LogFile& log) {
 }
 
 void MergeAbcLog(LogFile& log, const LogFile& added, bool checkDupes) {
-  log.RewriteWhole([&](LogWriter& writer) { WriteMerged(writer, log, added, checkDupes); }, MergeTemporaryName);
+  log.RewriteWhole([&](LogWriter& writer) { WriteMerged(writer, log, added, checkDupes); },
+                   MergeTemporaryName);
 }
 
 }  // namespace kotra::qslmanager
