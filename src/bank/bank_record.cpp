@@ -39,7 +39,7 @@ std::string CountColumns(const CallCounts& counts) {
   for (const std::int16_t count : counts) {
     const std::string exact = Format("#####", count);
     // A wider one would touch its neighbour; in thousands it keeps a blank before it and stays under its
-    // heading. The operator sees this: see the manual's list of deliberate behaviour.
+    // heading. The operator sees this; the manual lists it as deliberate: "A bank count of 10,000 or more".
     columns += exact.front() == ' ' ? exact : Format(" ###k", count / 1000);
   }
   return columns;

@@ -45,7 +45,7 @@ void PressAndLinger(Ui& ui, const Button& button) {
   Pause(ui, PressTime);
 }
 
-// Kept on purpose: see the manual's list of deliberate behaviour.
+// Kept on purpose; the manual lists it as deliberate: "delete without asking".
 void DeleteBank(Ui& ui, BankState& state) {
   const std::string name = state.Bank->Name();
   const std::string configName = state.Bank->ConfigName();

@@ -37,7 +37,7 @@ void ShowStep(Ui& ui, std::string_view step) {
 }
 
 ContestLog ReadResultFile(Ui& ui, const DriveFile& file, const ReadingLook& look) {
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "cuts a long file name at its frame".
   PrintLines(ui, 9, TextColumn, {Columns(file.Name, 1, TextWidth), look.Found});
   ShowProgress(ui);
   ContestLog log = ParseContestLog(file.Name, ui.Pc.Files.ReadPath(file.Path));
@@ -82,7 +82,7 @@ void AddResFile(Ui& ui, BankFile& bank) {
   ShowStep(ui, "Analyzing..");
   const BankRecords calls = CombineDuplicateCalls(workRecords);
   ShowStep(ui, "Writing... ");
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "a result file added twice counts twice".
   bank.MergeIntoBank(calls, WithLogCounted(bank.Config(), log));
 }
 

@@ -40,8 +40,7 @@ HomeCountries FindHomeCountries(const CountryFiles& countries) {
   return home;
 }
 
-// A call without a country is not domestic. The operator sees this: see the manual's list of deliberate
-// behaviour.
+// A call without a country is not domestic; the manual lists it as deliberate: "cannot place as not".
 bool IsDomestic(HomeCountries home, int countryNo) {
   return countryNo != NoCountry && (countryNo == home.FinlandNo || countryNo == home.AlandNo);
 }

@@ -22,7 +22,7 @@ std::optional<std::string> AskYear(Ui& ui) {
   SetColour(ui, ColBlack, ColWhite);
   PrintAt(ui, 16, 12, "Vuosiluku ?");
   SetColour(ui, ColBrightWhite, ColBlack);
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "opens in insert mode".
   return EditLine(ui, {16, 27}, std::to_string(ui.Pc.Time.Now().Year), {});
 }
 

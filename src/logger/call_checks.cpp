@@ -11,7 +11,7 @@ namespace {
 template <typename Predicate>
 std::vector<int> PositionsOf(const CallIndex& index, std::string_view text, int most, Predicate wanted) {
   std::vector<int> positions;
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "While automatic sorting is off".
   const IndexRange range = index.CandidatesFor(text);
   for (int position = range.First; position <= range.Last && std::ssize(positions) < most; ++position) {
     if (wanted(TrimRight(index.Call(position)))) positions.push_back(position);

@@ -53,7 +53,7 @@ void DrawHistoryRows(Ui& ui, const LogView& qsos, int top) {
 }
 
 std::string PrintedLine(const QsoRecord& qso, bool withNote) {
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "cuts the mode to three".
   const std::string line = Format(R"(\       \  \  \  \ \ \ \ \      \ \ \)", FormatLogDate(qso.Date),
                                   qso.Time, qso.RstSent, qso.RstRcvd, qso.Band, qso.Mode);
   return withNote && !IsBlank(qso.Note) ? Concat(line, ' ', qso.Note) : line;

@@ -91,7 +91,7 @@ void ShowDxcc(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
 void ChooseBand(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "Esc in the band or mode list".
   kotra::ChooseBand(ui, state.Bands, state.CurrentBand, entry.Form, ListEsc::KeepsForm);
 }
 
@@ -99,7 +99,7 @@ void ChooseMode(Ui& ui, LoggerState& state, Entry& entry, Key /*key*/) {
   const SavedScreen saved(ui);
   if (!entry.Nested) DrawEnterLabel(ui, "Select    ");
   // Esc must not cost a stored QSO its reports.
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "Esc in the band or mode list".
   kotra::ChooseMode(ui, state.CurrentMode, entry.Form,
                     entry.Nested ? ListEsc::KeepsForm : ListEsc::ResetsReports);
 }

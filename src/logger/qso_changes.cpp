@@ -106,7 +106,7 @@ void DeleteQso(Ui& ui, LoggerState& state, int recordNo) {
 void LoadRecentCalls(LoggerState& state) {
   const int count = state.Index.Count();
   const int oldestShown = count - static_cast<int>(state.RecentCalls.size()) + 1;
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "After a deletion in a log of fewer than three QSOs".
   state.RecentCalls = {};
   for (int position = 1; position <= count; ++position) {
     const int place = state.Index.RecordNo(position) - oldestShown;

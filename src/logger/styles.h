@@ -24,13 +24,13 @@ constexpr QslWindowStyle QslWindow = {
     .StateTexts = StateTexts, .Arrow = "\xC4>", .BothText = "Sent + Received"};
 
 constexpr ListingStyle Listings = {
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "Listings cut a call to 11 characters".
     .PrintLineFormat = R"(##### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
     .ListingNotes = NoteRule::WholeUnlessBlank,
     .ReportNotes = NoteRule::Whole,
     .ReceivedCodes = "2356"};
 
-// Kept on purpose: see the manual's list of deliberate behaviour.
+// Kept on purpose; the manual lists it as deliberate: "stops at 500 hits".
 constexpr int MostHits = 500;
 constexpr SearchStyle SearchFromPages = {.MostHits = MostHits, .Height = 19, .Printing = Listings};
 // Short enough to leave the call field in sight.

@@ -58,7 +58,7 @@ void ShowWorkedBefore(Ui& ui, LoggerState& state, const std::string& call) {
   const std::string note = EarlierNote(*state.Log, state.Index, call, *hit);
   const SavedScreen saved(ui);
   DrawStop(ui, note);
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "The key that ends the stop".
   Key key = WaitKeyWithClock(ui, state);
   if (key == Key::F2) key = ShowCallHistory(ui, state, call);
   if (LetterOf(key) == 'C') state.Form.Note = note;

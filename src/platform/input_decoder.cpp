@@ -261,7 +261,7 @@ void InputDecoder::Decode(bool expired) {
     std::optional<Token> token = ReadToken(pending_, shiftF1Number_, reading_);
     if (!token && !expired) {
       reading_.Unread = 0;
-      // The operator sees this: see the manual's list of deliberate behaviour.
+      // The operator sees this; the manual lists it as deliberate: "grows past 1,024 bytes".
       overlong_ = overlong_ || pending_.size() >= LongestSequence;
       if (overlong_) DropMiddle();
       return;

@@ -46,7 +46,7 @@ void DrawQsoForm(Ui& ui, QsoForm& form, FormCursor cursor) {
 
 // Esc leaves a stored QSO as it is, and gives a new one the entry at which the list opened.
 ListEsc EscInList(FormPurpose purpose) {
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "Esc in the band or mode list".
   return purpose == FormPurpose::Edit ? ListEsc::KeepsForm : ListEsc::TakesOpenEntry;
 }
 

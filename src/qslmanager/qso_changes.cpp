@@ -46,7 +46,7 @@ void EditQso(Ui& ui, ManagerState& state, int recordNo) {
 void InsertQso(Ui& ui, ManagerState& state, int recordNo) {
   OpenQsoForm(ui, state, FormPurpose::Insert, state.NewQso, [&](const QsoRecord& qso) {
     if (state.Log->QsoCount() > LargestQuietInsert) ShowActivity(ui, {5, 19}, "Inserting..");
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "A QSO inserted there stands where you put it".
     state.Log->Insert(recordNo, qso);
   });
 }

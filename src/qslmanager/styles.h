@@ -11,11 +11,11 @@ constexpr EditorRules ManagerEditor = {
 
 // Six digits for the record number leave eleven characters for the call.
 constexpr ListingStyle ManagerListings = {
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "Listings cut a call to 11 characters".
     .PrintLineFormat = R"(###### \    \ \  \ \         \ \ \ \ \ \     \ \  \ & )",
     .ListingNotes = NoteRule::Trimmed,
     .ReportNotes = NoteRule::Trimmed,
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "lists only the codes 2 and 3".
     .ReceivedCodes = "23"};
 
 }  // namespace kotra::qslmanager

@@ -45,7 +45,7 @@ std::vector<QsoRecord> ParseHamAscii(std::string_view content, std::string_view 
     // From column 28 on come four words: the exchange sent, the report and the exchange received, the band.
     const std::string_view fromReport = BehindFirstBlank(ColumnsFrom(item, 28));
     const std::string_view fromBand = NextWord(NextWord(fromReport));
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "An imported QSO of an unknown band".
     band = BandOfMetres(WholeNumber(Columns(fromBand, 1, 3))).value_or(band);
 
     QsoRecord qso;

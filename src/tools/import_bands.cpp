@@ -33,7 +33,7 @@ std::optional<int> WavelengthBandIndex(double metres) {
 }
 
 std::string_view SetImportBand(const BandTable& bands, int& currentBand, std::optional<int> index) {
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "An imported QSO of an unknown band".
   currentBand = index.value_or(currentBand);
   if (currentBand > LastBandIndex(bands)) currentBand = 0;
   return BandName(bands, currentBand);

@@ -31,7 +31,7 @@ auto Importing(const ImportFormat& format) {
 
 void BuildStatistic(Ui& ui, ToolsState& state) { BuildDxccStatistic(ui, state.Bands, *state.Log); }
 void ShowStatistic(Ui& ui, ToolsState& state) { ShowDxccStatistic(ui, state.Bands); }
-// Kept on purpose: see the manual's list of deliberate behaviour.
+// Kept on purpose; the manual lists it as deliberate: "delete without asking".
 void DeleteStatistic(Ui& ui, ToolsState& /*state*/) { ui.Pc.Files.DeleteFile(DxccFileName); }
 
 // In the order of their letters.

@@ -85,7 +85,7 @@ bool IsDxccResultFile(const FileSystem& files, const LogFile& log) {
 DxccStatistic CollectDxccStatistic(const LogFile& log, const CountryFiles& countries, const BandTable& bands,
                                    std::vector<DxccStatusRecord> status,
                                    const std::function<void(int)>& progress) {
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "an update never removes a mark".
   DxccStatistic statistic{std::move(status), std::vector<Confirmations>(countries.Countries.size())};
   for (LogReader reader(log); !reader.AtEnd(); reader.Advance()) {
     progress(reader.RecordNo());

@@ -14,7 +14,7 @@ constexpr int DxccStatusRecordSize = std::tuple_size_v<DxccStatusRecord>;
 ModeClass ModeClassOf(std::string_view mode, PhoneModes phoneModes) {
   mode = TrimRight(mode);
   if (mode == "CW") return ModeClass::Cw;
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "The statistic counts AM and FM as phone".
   const bool phone = mode == "SSB" || (phoneModes == PhoneModes::SsbAmFm && (mode == "AM" || mode == "FM"));
   return phone ? ModeClass::Phone : ModeClass::Other;
 }

@@ -16,7 +16,7 @@ void WriteAbcFile(FileSystem& files, const LogFile& log) {
   index.SortCallIndex();
   index.TimesortCalls(log);
   const std::vector<QsoRecord> qsos = log.ReadAll();
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "copy again replaces it".
   Replacement copy(files, AbcFileName(log));
   for (int position = 1; position <= index.Count(); ++position) {
     copy.Append(EncodeQso(qsos[index.RecordNo(position) - 1]));

@@ -24,7 +24,7 @@ std::string_view BandName(const BandTable& bands, int index) {
 
 int FindBandIndex(const BandTable& bands, std::string_view band) {
   const auto found = std::find(bands.BandNames.begin(), bands.BandNames.end(), band);
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "A band that KOTBANDS.DAT does not know".
   return found == bands.BandNames.end() ? 0 : static_cast<int>(found - bands.BandNames.begin());
 }
 

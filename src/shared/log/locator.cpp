@@ -13,7 +13,7 @@ namespace {
 constexpr double Pi = 3.14159F;
 constexpr double KilometresPerDegree = 111.12F;
 constexpr double Radian = Pi / 180;
-// Kept on purpose: see the manual's list of deliberate behaviour.
+// Kept on purpose; the manual lists it as deliberate: "The miles of F9".
 constexpr double KilometresPerMile = 1.609344;
 
 double ArcCosine(double value) { return std::max(Pi / 2 - std::asin(std::clamp(value, -1.0, 1.0)), 0.0); }

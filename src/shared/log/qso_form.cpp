@@ -6,7 +6,7 @@ namespace kotra {
 namespace {
 
 // A report opens as wide as it was typed, but never too narrow to type one.
-// Kept on purpose: see the manual's list of deliberate behaviour.
+// Kept on purpose; the manual lists it as deliberate: "A stored one-character RST opens two wide".
 std::string ReportField(std::string_view report) { return Fit(report, std::max(TrimmedLength(report), 2)); }
 
 }  // namespace
@@ -28,7 +28,7 @@ void ClearQsoForm(QsoForm& form) {
 QsoForm FormOf(const QsoRecord& qso) {
   return {.Date = std::string(qso.Date),
           .Time = std::string(qso.Time),
-          // Kept on purpose: see the manual's list of deliberate behaviour.
+          // Kept on purpose; the manual lists it as deliberate: "A stored call opens at its full".
           .Call = std::string(qso.Call),
           .RstSent = ReportField(qso.RstSent),
           .RstRcvd = ReportField(qso.RstRcvd),

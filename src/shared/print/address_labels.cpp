@@ -99,7 +99,7 @@ void PrintLabels(Printout& printout, const LabelSetup& setup, LogFile& log, cons
     if (printout.ErrorFlag()) return;
     MarkAsSent(log, row);
     if (endsLaserPage) printout.PrintLine(FormFeed);
-    // Kept on purpose: see the manual's list of deliberate behaviour.
+    // Kept on purpose; the manual lists it as deliberate: "A label batch whose last row is full".
     // Only a row with room left ends the batch, so a full last row is followed by an empty one.
     if (std::ssize(row) < across) break;
     if (rowNumber == 1 && !setup.Laser && !RepeatUntilAligned(askAlignment, [&] {

@@ -38,7 +38,7 @@ std::optional<LabelLayout> FindLabelCode(std::string_view table, std::string_vie
 
 LabelLayout LoadQslLabelLayout(FileSystem& files, std::string_view code) {
   constexpr int MostAcross = 5;
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "a label code of two characters matches nothing".
   LabelLayout layout = FindLabelCode(files.Read(LabelFileName), code, CodeMatch::KeepsTrailingBlanks)
                            .value_or(LabelLayout{.LabelRowsGap = LayoutNumber(code, 0)});
   layout.LabelsAcross = std::min(layout.LabelsAcross, MostAcross);

@@ -22,7 +22,7 @@ bool RepeatUntilAligned(const std::function<Alignment()>& ask, const std::functi
   while (true) {
     const Alignment answer = ask();
     if (answer != Alignment::PrintAgain) return answer == Alignment::Good;
-    // A reprint that fails ends the asking. Kept on purpose: see the manual's list of deliberate behaviour.
+    // A failed reprint ends the asking; the manual lists it as deliberate: "reprint of the first row fails".
     if (!printRow()) return false;
   }
 }

@@ -6,7 +6,7 @@ namespace kotra {
 
 ColourScheme ColourSchemeOf(std::string_view commandLine) {
   const std::string words = UpperCase(commandLine);
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "The command line is searched for".
   if (Contains(words, "WB")) return ColourScheme::Inverse;
   return Contains(words, "LCD") || Contains(words, "BW") ? ColourScheme::Monochrome : ColourScheme::Colour;
 }

@@ -42,7 +42,7 @@ void DrawCountryRows(Ui& ui, const CountryOrder& order, ListCursor cursor) {
 
 }  // namespace
 
-// The operator sees this: see the manual's list of deliberate behaviour.
+// The operator sees this; the manual lists it as deliberate: "A zone below -9 or above 99".
 std::string ZoneCells(int zone) {
   std::string cells = Format("##", zone);
   return cells.size() == 2 ? cells : "**";

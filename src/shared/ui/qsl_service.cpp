@@ -83,7 +83,7 @@ bool QslServiceWindow(Ui& ui, SharedState& state, const QslWindowStyle& style, c
   }
   qso.Qsl = *code;
   state.Log->Write(recordNo, qso);
-  // Kept on purpose: see the manual's list of deliberate behaviour.
+  // Kept on purpose; the manual lists it as deliberate: "B in the QSL window confirms the country".
   if (letter == 'B' || letter == 'E') MarkDxccConfirmed(ui.Pc.Files, state.Bands, qso);
   return !printsLabel;
 }
