@@ -41,7 +41,11 @@ void ShowLocatorBearing(Ui& ui, std::string_view target, std::string_view home) 
 void AskLocator(Ui& ui, std::string_view home) {
   constexpr std::size_t LocatorLength = 6;
   const std::string target = TypeLocator(ui);
-  if (target.size() == LocatorLength && target != home) ShowLocatorBearing(ui, target, home);
+  // Without its sub-square the station's own place is unknown: blanks would put it off the map.
+  const std::string_view own = TrimRight(home);
+  if (target.size() == LocatorLength && own.size() == LocatorLength && target != own) {
+    ShowLocatorBearing(ui, target, own);
+  }
 }
 
 }  // namespace kotra::logger

@@ -270,6 +270,13 @@ TEST_F(EntryForm, TheLocatorResultStaysInThePanel) {
   EXPECT_THAT(PanelCalls(), ElementsAre("QA1A"));
 }
 
+TEST_F(EntryForm, AnOwnLocatorWithoutItsSubSquareGivesNoBearing) {
+  WriteSettings({.Locator = "KP20"});
+  Session& run = AtForm(LogOfCalls({"QA1A"})).Type("Q");
+  const std::string before = run.Text();
+  EXPECT_EQ(run.Press(Key::F9).Type("kp21le").Press(Key::Enter).Text(), before);
+}
+
 TEST_F(EntryForm, EachWindowOpensAndGivesTheFormBack) {
   station.Write("KOTDXCC.DAT", std::string(90, '\0'));
   const struct {
