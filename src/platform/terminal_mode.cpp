@@ -119,14 +119,15 @@ void AskForRepaint() {
 
 // A program continued in full-screen mode shows it again; one that has given the terminal to another program,
 // or is ending, leaves the terminal alone. Continued in the background, the program would paint over the
-// shell, so it waits for the foreground.
+// shell, so it waits for the foreground. A program that was lent the terminal did not leave the alternate
+// screen when it stopped, and does not enter it again: the program that lent the terminal does both.
 void Continue() {
   if (handlerState.FullScreen == 0) return;
   if (IsInBackground()) {
     raise(SIGSTOP);
     return;
   }
-  Show();
+  Show(!OwesTheShell());
   AskForRepaint();
 }
 

@@ -173,8 +173,9 @@ TEST_P(CountryRebuild, ASignalThatEndsTheProgramEndsAStoppedEditor) {
 // A stop while the builder's window shows stops the builder too. The program gives the shell its screen and
 // its terminal settings back; the builder, lent the terminal, leaves that to the program, so that the shell's
 // screen is not cleared a second time.
-TEST_P(CountryRebuild, AStopWhileTheBuilderRunsGivesTheShellItsScreenOnce) {
+TEST_P(CountryRebuild, AStopWhileTheBuilderRunsGivesTheShellItsScreenOnceAndTakesItBackOnce) {
   constexpr std::string_view LeaveScreen = "\x1b[?1049l";
+  constexpr std::string_view EnterScreen = "\x1b[?1049h";
   TerminalSession run = Start();
   ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
   run.Press(F1);
@@ -187,10 +188,12 @@ TEST_P(CountryRebuild, AStopWhileTheBuilderRunsGivesTheShellItsScreenOnce) {
 
   // What the two wrote before they stopped comes before what they write once continued.
   run.SignalGroup(SIGCONT);
-  ASSERT_TRUE(run.WaitUntil([&] { return Contains(run.Output().substr(mark), "\x1b[?1049h"); }));
+  ASSERT_TRUE(run.WaitUntil([&] { return Contains(run.Output().substr(mark), EnterScreen); }));
   const std::string_view stopped = std::string_view(run.Output()).substr(mark);
-  EXPECT_EQ(CountOf(stopped.substr(0, stopped.find("\x1b[?1049h")), LeaveScreen), 1);
+  EXPECT_EQ(CountOf(stopped.substr(0, stopped.find(EnterScreen)), LeaveScreen), 1);
   ASSERT_TRUE(run.WaitUntil([&] { return !run.Shows("I'm indexing"); })) << run.Text();
+  // Entered a second time, the alternate screen would be cleared, and the shell's cursor forgotten.
+  EXPECT_EQ(CountOf(std::string_view(run.Output()).substr(mark), EnterScreen), 1);
   ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
   run.Press({F10, Space});
   EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
