@@ -85,22 +85,28 @@ Error AnotherProgramChanges(const fs::path& journal) {
 // ---- What a killed program left
 
 // The journal, or its scratch, open and locked for this process. Nothing when it is gone, is a link (which no
-// program of the suite makes), or another program holds it; throws when `mustRead` and it cannot be opened.
+// program of the suite makes) or no regular file, or another program holds it; throws when `mustRead` and it
+// cannot be opened.
 std::optional<Descriptor> HoldLeftFile(const fs::path& path, bool mustRead) {
-  Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  // Without waiting: a pipe put under the name since the folder was listed would wait for a writer.
+  Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!file.IsOpen()) {
     if (mustRead && errno != ENOENT && errno != ELOOP) {
       ThrowSystemError(ErrorNumber::DeviceIo, DisplayName(path), errno);
     }
     return std::nullopt;
   }
+  struct stat status {};
+  if (fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   if (!LockUnlessHeldElsewhere(file) || !StillAt(file, path)) return std::nullopt;
   return file;
 }
 
 // Its text, or as much of it as shows that no change of the suite wrote it.
 std::string TextOf(FileSystem& files, const Descriptor& file, const fs::path& path) {
-  std::string text(MostJournalBytes + 1, '\0');
+  struct stat status {};
+  const auto size = fstat(file.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+  std::string text(std::min(size, MostJournalBytes + 1), '\0');
   text.resize(files.ReadAt(file, path, 0, text));
   return text;
 }
