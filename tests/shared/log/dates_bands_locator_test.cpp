@@ -26,8 +26,13 @@ TEST(UtcClock, RollsOverDaysMonthsAndYears) {
 }
 
 TEST(Dates, ArePrintedWithTheMonthsName) {
-  EXPECT_EQ(FormatLogDate("930815"), "15-Aug-93");
-  EXPECT_EQ(FormatLogDate("931315"), "15-   -93");
+  const std::pair<std::string_view, std::string_view> dates[] = {
+      {"260115", "15-Jan-26"}, {"260215", "15-Feb-26"}, {"260315", "15-Mar-26"}, {"260415", "15-Apr-26"},
+      {"260515", "15-May-26"}, {"260615", "15-Jun-26"}, {"260715", "15-Jul-26"}, {"930815", "15-Aug-93"},
+      {"260915", "15-Sep-26"}, {"261015", "15-Oct-26"}, {"261115", "15-Nov-26"}, {"991231", "31-Dec-99"},
+      {"931315", "15-   -93"},
+  };
+  for (const auto& [date, printed] : dates) EXPECT_EQ(FormatLogDate(date), printed) << date;
 }
 
 TEST(Bands, AreMatchedWholeAndAnUnknownOneCountsAsTheFirst) {

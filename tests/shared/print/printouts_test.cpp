@@ -81,6 +81,13 @@ TEST_F(Printouts, A4PagesAreNumberedAsInTheWholeLog) {
   EXPECT_EQ(Count(A4(100, {}), "\f"), 2);
   EXPECT_THAT(A4(120, {}, 3), EndsWith("QA00002 \r\n\x18\r\n"));
   EXPECT_EQ(A4(120, {121}) + A4(0, {}), "");
+  for (const auto& [qsos, pages] : {std::pair{49, 1}, {50, 1}, {51, 2}}) {
+    const std::string printed = A4(qsos, {});
+    const std::string total = " /   " + std::to_string(pages) + "   \r\n";
+    EXPECT_THAT(printed, StartsWith(heading + "  1" + total)) << qsos;
+    EXPECT_THAT(printed, HasSubstr(heading + "  " + std::to_string(pages) + total)) << qsos;
+    EXPECT_EQ(Count(printed, "\f"), pages) << qsos;
+  }
 }
 
 TEST_F(Printouts, AContinuousListingHasAnEmptyLineAfterEvery25) {
@@ -198,6 +205,8 @@ TEST_F(Printouts, ALabelRowHasItsControlBytesGapsAndEmptySlots) {
                 "15-Aug-93   UTC 1200          \r\n"
                 "Band  14 MHz Rst 59  2x SSB   \r\n"
                 "TNX                           \r\n\r\n");
+  EXPECT_THAT(Labels(Log({{.Call = "QA1A", .Date = "931224"}}), setup, LabelSelection::AllQsos, {}),
+              HasSubstr("\r\n24-Dec-93   UTC 1200 "));
 }
 
 TEST_F(Printouts, OnlyCardsThatWerePrintedAreMarkedSent) {
