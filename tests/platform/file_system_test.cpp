@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "platform/change_journal.h"
 #include "platform/file_change.h"
 #include "platform/file_names.h"
 #include "rig/errors.h"
@@ -93,6 +94,18 @@ TEST_F(Files, AChangeIsSyncedBeforeItTakesTheName) {
   });
   files.Replace("A", "1");
   EXPECT_THAT(operations, ElementsAre(Open, Write, Sync, Rename, Open, Sync));
+
+  // What is appended after a sync is synced again.
+  operations.clear();
+  {
+    Replacement next(files, "A");
+    next.Append("1");
+    next.Sync();
+    next.Append("2");
+    next.Commit();
+  }
+  EXPECT_THAT(operations, ElementsAre(Open, Write, Sync, Write, Sync, Rename, Open, Sync));
+  EXPECT_EQ(station.Read("A"), "12");
 }
 
 TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesItsName) {
@@ -252,6 +265,13 @@ TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
     if (late) CompleteOrTakeBackChanges(files);
     EXPECT_EQ(station.Contents(), threw ? old : changed);
   }
+}
+
+TEST_F(FilesThatChangeTogether, BackupsThatAnEarlierChangeLeftGiveWayToTheNextChange) {
+  // As when the operator has removed the journal of a change that could not be completed.
+  for (const auto& [name, content] : old) station.Write(BackupOf(name).string(), "left by an earlier change");
+  EXPECT_EQ(ErrorOf([&] { Change(); }), std::nullopt);
+  EXPECT_EQ(station.Contents(), changed);
 }
 
 // A change in a child that waits at the first operation that `pauses`, once, while this process starts as
