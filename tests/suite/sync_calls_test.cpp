@@ -38,6 +38,7 @@ struct Change {
   std::string Done;
   Way How;
   std::string Opened = File;  // the file that the program is started on
+  std::vector<std::string> Environment = {};
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.Name; }
@@ -96,6 +97,18 @@ const std::vector<Change> Changes = {
      0,
      "Calls       2",
      Way::Replaced},
+    {"MergeIntoBankWithoutLinks",
+     "vaultix",
+     "BANK.BNK",
+     "Type Your VaultixName",
+     {Enter, F2},
+     "Insert Floppy to The DiskDrive",
+     Enter,
+     0,
+     "Calls       2",
+     Way::Replaced,
+     "BANK.BNK",
+     {"KOTRA_SYNC_NO_LINKS=1"}},  // the old files are kept as copies
     {"SplitLog",
      "kottools",
      "SPLIT2.LOG",
@@ -210,7 +223,9 @@ std::vector<std::string> UnsyncedIn(const std::vector<Call>& calls) {
 // before it, and the folder right after it, before the folder changes again. The files of a change of several
 // files take their names between the commit of its journal (a rename on its own, to "~NAME.COMMIT") and the
 // journal's removal: each file that takes its name was synced before the commit, an old file moved aside
-// needs no sync, and the folder is synced after the last of them, before the journal goes.
+// needs no sync, and the folder is synced after the last of them, before the journal goes. Where the file
+// system has no second names, an old file is kept as a copy, which a change taken back puts in its place: a
+// write in that time is synced before the next file takes its name.
 std::vector<std::string> UnsafeRenamesIn(const std::vector<Call>& calls) {
   std::vector<std::string> unsafe;
   // Under the name that it had then: a file may be synced, and then renamed before this rename.
@@ -258,6 +273,16 @@ std::vector<std::string> UnsafeRenamesIn(const std::vector<Call>& calls) {
       unsafe.push_back(
           name + ": the folder was not synced after the files took their names, before the journal went");
     }
+    for (auto write = std::next(rename); write != removal; ++write) {
+      if (!write->IsWrite()) continue;
+      const auto nextRename =
+          std::find_if(std::next(write), removal, [](const Call& call) { return call.IsRename(); });
+      if (std::none_of(std::next(write), nextRename,
+                       [&](const Call& call) { return call.IsSync() && call.Identity == write->Identity; })) {
+        unsafe.push_back(write->Path.filename().string() +
+                         ": the copy was not synced before the next file took its name");
+      }
+    }
     rename = removal;
   }
   return unsafe;
@@ -282,6 +307,7 @@ class SyncCalls : public testing::TestWithParam<Change> {
   // Starts the program on the change's file and presses the keys up to its trigger.
   TerminalSession& Approach(const std::vector<std::string>& environment = {}) {
     std::vector<std::string> settings = {"LD_PRELOAD=" KOTRA_SYNC_PRELOAD, "KOTRA_SYNC_LOG=" + log.string()};
+    settings.insert(settings.end(), change.Environment.begin(), change.Environment.end());
     settings.insert(settings.end(), environment.begin(), environment.end());
     TerminalSession& run = session.emplace(
         station, Launch{.Program = change.Program, .Words = {change.Opened}, .Environment = settings});

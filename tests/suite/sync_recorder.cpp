@@ -12,6 +12,8 @@
 // file.
 //
 // With $KOTRA_SYNC_FAIL naming a path, each sync of the file at that path fails with EIO and syncs nothing.
+// With $KOTRA_SYNC_NO_LINKS set, link and linkat fail with EPERM and make nothing, as on a file system that
+// has no second names for a file.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,6 +156,13 @@ int Open(const char* call, int folder, const char* name, int flags, const Perfor
   return result;
 }
 
+// Whether a link is to fail as on a file system without second names; sets errno for it.
+bool LinksRefused() {
+  if (std::getenv("KOTRA_SYNC_NO_LINKS") == nullptr) return false;
+  errno = EPERM;
+  return true;
+}
+
 mode_t ModeOf(int flags, va_list& rest) {
   return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
 }
@@ -234,14 +243,16 @@ int renameat2(int oldFolder, const char* oldName, int newFolder, const char* new
 }
 
 int link(const char* file, const char* second) {
-  return Rename("link", AT_FDCWD, file, AT_FDCWD, second,
-                [&] { return Next<int (*)(const char*, const char*)>("link")(file, second); });
+  return Rename("link", AT_FDCWD, file, AT_FDCWD, second, [&] {
+    return LinksRefused() ? -1 : Next<int (*)(const char*, const char*)>("link")(file, second);
+  });
 }
 
 int linkat(int folder, const char* file, int secondFolder, const char* second, int flags) {
   return Rename("linkat", folder, file, secondFolder, second, [&] {
-    return Next<int (*)(int, const char*, int, const char*, int)>("linkat")(folder, file, secondFolder,
-                                                                            second, flags);
+    return LinksRefused() ? -1
+                          : Next<int (*)(int, const char*, int, const char*, int)>("linkat")(
+                                folder, file, secondFolder, second, flags);
   });
 }
 
