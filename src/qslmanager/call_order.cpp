@@ -1,6 +1,7 @@
 #include "qslmanager/call_order.h"
 
 #include <algorithm>
+#include <compare>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,31 @@ int PlaceBeside(const NumberedQso& neighbour, const NumberedQso& edited) {
   if (comesFromBehind && edited.Qso.Call > neighbour.Qso.Call) return neighbour.RecordNo + 1;
   if (comesFromBefore && edited.Qso.Call < neighbour.Qso.Call) return neighbour.RecordNo - 1;
   return neighbour.RecordNo;
+}
+
+struct Bisection {
+  int Low = 1;        // where the search ended: past every record whose call compared below
+  NumberedQso Probe;  // the last record read
+};
+
+// Halves the records of a log in call order by `compare`, which tells how a record's call stands to the one
+// sought, and stops at a record whose call compares equal. Where the order has flaws, the result depends on
+// the records read, so both searches read the same ones.
+template <typename Compare>
+Bisection Bisect(const LogFile& log, const Compare& compare) {
+  Bisection search;
+  for (int high = log.QsoCount(); search.Low <= high;) {
+    search.Probe.RecordNo = search.Low + (high - search.Low) / 2;
+    search.Probe.Qso = log.Read(search.Probe.RecordNo);
+    const std::strong_ordering order = compare(search.Probe.Qso.Call);
+    if (order == 0) break;
+    if (order < 0) {
+      search.Low = search.Probe.RecordNo + 1;
+    } else {
+      high = search.Probe.RecordNo - 1;
+    }
+  }
+  return search;
 }
 
 // Hands `visit` each run of QSOs with one call.
@@ -63,31 +89,15 @@ void WriteMerged(LogWriter& writer, const LogFile& log, const LogFile& added, bo
 }  // namespace
 
 int FirstNotBelow(const LogFile& log, std::string_view text) {
-  int low = 1;
-  for (int high = log.QsoCount(); low <= high;) {
-    const int middle = low + (high - low) / 2;
-    if (log.Read(middle).Call.View() < text) {
-      low = middle + 1;
-    } else {
-      high = middle - 1;
-    }
-  }
-  return low;
+  // No call counts as equal, so the search goes on left of an equal one and ends at the first of them.
+  const auto belowOrNot = [text](const CallText& call) {
+    return call.View() < text ? std::strong_ordering::less : std::strong_ordering::greater;
+  };
+  return Bisect(log, belowOrNot).Low;
 }
 
 NumberedQso FindNeighbour(const LogFile& log, const CallText& call) {
-  NumberedQso probe;
-  for (int low = 1, high = log.QsoCount(); low <= high;) {
-    probe.RecordNo = low + (high - low) / 2;
-    probe.Qso = log.Read(probe.RecordNo);
-    if (probe.Qso.Call == call) break;
-    if (probe.Qso.Call < call) {
-      low = probe.RecordNo + 1;
-    } else {
-      high = probe.RecordNo - 1;
-    }
-  }
-  return probe;
+  return Bisect(log, [&call](const CallText& probed) { return probed <=> call; }).Probe;
 }
 
 void RepositionRecord(LogFile& log, const NumberedQso& edited, const NumberedQso& neighbour) {
