@@ -97,18 +97,6 @@ const std::vector<Change> Changes = {
      0,
      "Calls       2",
      Way::Replaced},
-    {"MergeIntoBankWithoutLinks",
-     "vaultix",
-     "BANK.BNK",
-     "Type Your VaultixName",
-     {Enter, F2},
-     "Insert Floppy to The DiskDrive",
-     Enter,
-     0,
-     "Calls       2",
-     Way::Replaced,
-     "BANK.BNK",
-     {"KOTRA_SYNC_NO_LINKS=1"}},  // the old files are kept as copies
     {"SplitLog",
      "kottools",
      "SPLIT2.LOG",
@@ -143,6 +131,17 @@ const std::vector<Change> Changes = {
      Way::Created,
      "MY.LOG"},
 };
+
+// The changes, and the bank's merge once more on a file system without links, where the old files of a
+// change of several files are kept as copies.
+std::vector<Change> EveryChange() {
+  std::vector<Change> every = Changes;
+  Change merge = *std::ranges::find(Changes, "MergeIntoBank", &Change::Name);
+  merge.Name += "WithoutLinks";
+  merge.Environment = {"KOTRA_SYNC_NO_LINKS=1"};
+  every.push_back(merge);
+  return every;
+}
 
 // "dev:inode" of a file, as the recorder writes it.
 std::string IdentityOf(const std::filesystem::path& path) {
@@ -377,7 +376,8 @@ TEST_P(SyncCalls, BeforeTheNextKey) {
   EXPECT_THAT(UnsafeRenamesIn(calls), testing::IsEmpty()) << shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SyncCalls, testing::ValuesIn(Changes), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Each, SyncCalls, testing::ValuesIn(EveryChange()),
+                         testing::PrintToStringParamName());
 
 class FailedSync : public SyncCalls {};
 
