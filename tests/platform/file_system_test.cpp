@@ -97,28 +97,30 @@ TEST_F(Files, AChangeIsSyncedBeforeItTakesTheName) {
 
 TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesItsName) {
   using enum FileOperation;
-  station.Write("A", "old");
-  station.Write("B", "old");
+  station.Write("SPLIT1.LOG", "old");
+  station.Write("SPLIT2.LOG", "old");
   std::vector<std::pair<FileOperation, std::string>> operations;
   files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
     operations.emplace_back(operation, fs::is_directory(path) ? "folder" : path.filename().string());
     return 0;
   });
-  files.ReplaceAll({{"A", "1"}, {"B", "2"}});
+  files.ReplaceAll(ChangeKind::SplitLog, {{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}});
   using Step = std::pair<FileOperation, std::string>;
   EXPECT_THAT(operations,
-              ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"},
-                          Step{Sync, "~A.CHANGE.$$$"}, Step{Rename, "~A.CHANGE"}, Step{Open, "folder"},
-                          Step{Sync, "folder"},  // the journal is on the disk, whole
-                          Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
-                          Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
-                          Step{Rename, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"},  // committed
-                          Step{Link, "~A.OLD"}, Step{Rename, "A"}, Step{Link, "~B.OLD"}, Step{Rename, "B"},
-                          Step{Open, "folder"}, Step{Sync, "folder"},  // every file is new
-                          Step{Delete, "~A.OLD"}, Step{Delete, "~B.OLD"}, Step{Open, "folder"},
+              ElementsAre(Step{Open, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Write, "~SPLIT1.LOG.CHANGE.$$$"},
+                          Step{Sync, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Rename, "~SPLIT1.LOG.CHANGE"},
+                          Step{Open, "folder"}, Step{Sync, "folder"},  // the journal is on the disk, whole
+                          Step{Open, "~SPLIT1.LOG.$$$"}, Step{Open, "~SPLIT2.LOG.$$$"}, Step{Write, "SPLIT1.LOG"},
+                          Step{Sync, "SPLIT1.LOG"}, Step{Write, "SPLIT2.LOG"}, Step{Sync, "SPLIT2.LOG"},
+                          Step{Open, "folder"}, Step{Sync, "folder"}, Step{Rename, "~SPLIT1.LOG.COMMIT"},
+                          Step{Open, "folder"}, Step{Sync, "folder"},  // committed
+                          Step{Link, "~SPLIT1.LOG.OLD"}, Step{Rename, "SPLIT1.LOG"}, Step{Link, "~SPLIT2.LOG.OLD"},
+                          Step{Rename, "SPLIT2.LOG"}, Step{Open, "folder"},
+                          Step{Sync, "folder"},  // every file is new
+                          Step{Delete, "~SPLIT1.LOG.OLD"}, Step{Delete, "~SPLIT2.LOG.OLD"}, Step{Open, "folder"},
                           Step{Sync, "folder"},  // no backup outlives the journal
-                          Step{Delete, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "1"}, {"B", "2"}}));
+                          Step{Delete, "~SPLIT1.LOG.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
+  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}}));
 }
 
 TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
@@ -144,39 +146,59 @@ TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
   }
 }
 
-// Three files change together, two of them there before, and a fourth goes; a change is whole when all are
-// old or all new.
+using Contents = std::map<std::string, std::string>;
+
+// The files of a DXCC statistic and a bank, and three changes of them: one that replaces files and makes one,
+// a merge under its own temporary name, and one that only takes files away. A change is whole when all of its
+// files are old or all new.
 class FilesThatChangeTogether : public Files {
  protected:
   FilesThatChangeTogether() { StartAfresh(); }
 
   void StartAfresh() const {
     for (const auto& [name, content] : station.Contents()) station.Remove(name);
-    station.Write("A", "old A");
-    station.Write("B", "old B");
-    station.Write("D.CFG", "old D");
+    for (const auto& [name, content] : old) station.Write(name, content);
   }
 
   void Change() {
-    FileChange change(files, {{.Name = "A"},
-                              {.Name = "B"},
-                              {.Name = "C", .TemporaryName = MergeTemporaryName},
-                              {.Name = "D.CFG", .Removed = true}});
-    for (const auto& [index, content] : {std::pair{0, "new A"}, {1, "new B"}, {2, "new C"}}) {
+    FileChange change(files, ChangeKind::DxccStatistic,
+                      {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}, {.Name = "DXCCMIX.TXT"}});
+    for (const auto& [index, content] : {std::pair{0, "new status"}, {1, "new all"}, {2, "new mix"}, {3, "new text"}}) {
       change.Content(index).Append(content);
     }
     change.Commit();
   }
 
-  // A change that only takes a file away.
-  void Removal() {
-    FileChange change(files, {{.Name = "D.CFG", .Removed = true}});
+  void Merge() {
+    FileChange change(files, ChangeKind::BankMerge,
+                      {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK", .TemporaryName = MergeTemporaryName}});
+    change.Content(0).Append("new counts");
+    change.Content(1).Append("new calls");
     change.Commit();
   }
 
-  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}, {"D.CFG", "old D"}};
-  const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
-  const std::map<std::string, std::string> removed = {{"A", "old A"}, {"B", "old B"}};
+  void Removal() {
+    FileChange change(files, ChangeKind::BankRemoval,
+                      {{.Name = "BANK.BNK", .Removed = true}, {.Name = "BANK.CFG", .Removed = true}});
+    change.Commit();
+  }
+
+  const Contents old = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"},
+                        {"BANK.BNK", "old calls"},     {"BANK.CFG", "old counts"}};
+  const Contents changed = {{"KOTDXCC.DAT", "new status"}, {"DXCCALL.LOG", "new all"}, {"DXCCMIX.LOG", "new mix"},
+                            {"DXCCMIX.TXT", "new text"},   {"BANK.BNK", "old calls"},  {"BANK.CFG", "old counts"}};
+  const Contents merged = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"},
+                           {"BANK.BNK", "new calls"},     {"BANK.CFG", "new counts"}};
+  const Contents removed = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"}};
+
+  struct Made {
+    std::string Name;
+    std::function<void()> Make;
+    Contents After;
+  };
+  const std::vector<Made> changes = {{"files replaced and made", [&] { Change(); }, changed},
+                                     {"a bank merged", [&] { Merge(); }, merged},
+                                     {"a bank removed", [&] { Removal(); }, removed}};
 };
 
 TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
@@ -187,7 +209,7 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
     }
     return 0;
   });
-  files.ReplaceAll({{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
+  files.ReplaceAll(ChangeKind::BankMerge, {{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
   std::string documented;
   for (const std::string& line : rig::DocumentedExample("file-formats.md", "~BANK.CFG.CHANGE")) {
     documented += line + '\n';
@@ -196,12 +218,6 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
 }
 
 TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProgramAllOldOrAllNew) {
-  const struct {
-    std::string Name;
-    std::function<void()> Make;
-    std::map<std::string, std::string> Made;
-  } changes[] = {{"files replaced, made and removed", [&] { Change(); }, changed},
-                 {"a file removed", [&] { Removal(); }, removed}};
   for (const auto& [name, make, made] : changes) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE(name + ", killed at operation " + std::to_string(n));
@@ -221,9 +237,10 @@ TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProg
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status) || WTERMSIG(status) == SIGKILL) << "the change crashed";
       // Before any program starts again, each name holds a whole file, old or new; a removed one may be gone.
-      for (const std::string file : {"A", "B", "C", "D.CFG"}) {
+      for (const std::string file :
+           {"KOTDXCC.DAT", "DXCCALL.LOG", "DXCCMIX.LOG", "DXCCMIX.TXT", "BANK.BNK", "BANK.CFG"}) {
         const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
-        const auto as = [&](const std::map<std::string, std::string>& set) {
+        const auto as = [&](const Contents& set) {
           return set.contains(file) ? set.at(file) : "(gone)";
         };
         EXPECT_THAT(found, testing::AnyOf(as(old), as(made))) << file;
@@ -239,18 +256,20 @@ TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProg
 }
 
 TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
-  for (int n = 1; n == 1 || station.HasFailed(); ++n) {
-    SCOPED_TRACE("operation " + std::to_string(n) + " fails");
-    station.FailOperation(0);
-    StartAfresh();
-    station.FailOperation(n);
-    const bool threw = ErrorOf([&] { Change(); }) == ErrorNumber::DeviceIo;
-    const bool late = files.TakeLateError().has_value();
-    EXPECT_EQ(threw || late, station.HasFailed());
-    // Once every file is new, only tidying up is left, and a failure there is told too; the next program
-    // removes what it left.
-    if (late) CompleteOrTakeBackChanges(files);
-    EXPECT_EQ(station.Contents(), threw ? old : changed);
+  for (const auto& [name, make, made] : changes) {
+    for (int n = 1; n == 1 || station.HasFailed(); ++n) {
+      SCOPED_TRACE(name + ", operation " + std::to_string(n) + " fails");
+      station.FailOperation(0);
+      StartAfresh();
+      station.FailOperation(n);
+      const bool threw = ErrorOf(make) == ErrorNumber::DeviceIo;
+      const bool late = files.TakeLateError().has_value();
+      EXPECT_EQ(threw || late, station.HasFailed());
+      // Once every file is new, only tidying up is left, and a failure there is told too; the next program
+      // removes what it left.
+      if (late) CompleteOrTakeBackChanges(files);
+      EXPECT_EQ(station.Contents(), threw ? old : made);
+    }
   }
 }
 
@@ -302,14 +321,15 @@ TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
   ChangeInAnotherProgram change(
       files, [&] { Change(); },
       [](FileOperation operation, const fs::path& path) {
-        return operation == FileOperation::Rename && path.filename() == "B";
+        return operation == FileOperation::Rename && path.filename() == "DXCCALL.LOG";
       });
-  // Halfway through: A is new, B not yet. Another program starting now must not finish it.
-  const std::map<std::string, std::string> halfway = station.Contents();
+  // Halfway through: the first file is new, the second not yet. Another program starting now must not
+  // finish it.
+  const Contents halfway = station.Contents();
   CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Contents(), halfway);
-  EXPECT_EQ(station.Read("A"), "new A");
-  EXPECT_EQ(station.Read("B"), "old B");
+  EXPECT_EQ(station.Read("KOTDXCC.DAT"), "new status");
+  EXPECT_EQ(station.Read("DXCCALL.LOG"), "old all");
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
 }
@@ -320,7 +340,7 @@ TEST_F(FilesThatChangeTogether, AProgramThatStartsWhileAJournalIsWrittenLeavesIt
       [](FileOperation operation, const fs::path&) {
         return operation == FileOperation::Write;  // the journal's
       });
-  EXPECT_FALSE(station.Has("~A.CHANGE")) << "the journal has its name before it is whole";
+  EXPECT_FALSE(station.Has("~KOTDXCC.DAT.CHANGE")) << "the journal has its name before it is whole";
   CompleteOrTakeBackChanges(files);
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
@@ -330,13 +350,13 @@ TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesI
   ChangeInAnotherProgram change(
       files, [&] { Change(); },
       [](FileOperation operation, const fs::path& path) {
-        return operation == FileOperation::Link && path.filename() == "~B.OLD";
+        return operation == FileOperation::Link && path.filename() == "~DXCCALL.LOG.OLD";
       });
   try {
     Change();
     ADD_FAILURE() << "a second change of the same files went through";
   } catch (const Error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT: another program is changing these files"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("~KOTDXCC.DAT.COMMIT: another program is changing these files"));
   }
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
@@ -345,24 +365,36 @@ TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesI
 TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem) {
   station.Write("cloud/LINKED.LOG", "old linked");
   station.Write("cloud/~LINKED.LOG.$$$", "new linked");
-  fs::create_symlink("cloud/LINKED.LOG", station.Folder / "MY.LOG");
+  station.Write("~SPLIT2.LOG.$$$", "new second half");
+  fs::create_symlink("cloud/LINKED.LOG", station.Folder / "SPLIT1.LOG");
   station.Write("elsewhere/PRECIOUS", "the operator's own");
   station.Write("elsewhere/~PRECIOUS.OLD", "the operator's own too");
+  station.Write("~KOTDXCC.DAT.$$$", "new status");
   const std::string journal = "KOTRA change\n";
-  // A journal that a change of the suite can write: a file reached through a link in the station folder.
-  station.Write("~LINKED.LOG.COMMIT",
-                journal + "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\nend\n");
-  // And three that it cannot: a file outside, a temporary away from its file, a backup of another name.
-  station.Write("~PRECIOUS.COMMIT", journal + "elsewhere/PRECIOUS\nA\nelsewhere/~PRECIOUS.OLD\nend\n");
-  station.Write("~A.CHANGE", journal + "A\nelsewhere/PRECIOUS\n~A.OLD\nend\n");
-  station.Write("~B.COMMIT", journal + "B\n~B.$$$\nelsewhere/~PRECIOUS.OLD\nend\n");
+  // A journal that a change of the suite can write: a split whose first half is reached through a link in the
+  // station folder.
+  station.Write("~LINKED.LOG.COMMIT", journal +
+                                          "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\n"
+                                          "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
+  // And three that it cannot: a file of no change, a temporary away from its file, a backup of another name.
+  station.Write("~PRECIOUS.COMMIT", journal + "elsewhere/PRECIOUS\nKOTDXCC.DAT\nelsewhere/~PRECIOUS.OLD\nend\n");
+  station.Write("~KOTDXCC.DAT.CHANGE", journal +
+                                           "KOTDXCC.DAT\nelsewhere/PRECIOUS\n~KOTDXCC.DAT.OLD\n"
+                                           "DXCCALL.LOG\n~DXCCALL.LOG.$$$\n~DXCCALL.LOG.OLD\n"
+                                           "DXCCMIX.LOG\n~DXCCMIX.LOG.$$$\n~DXCCMIX.LOG.OLD\n"
+                                           "DXCCMIX.TXT\n~DXCCMIX.TXT.$$$\n~DXCCMIX.TXT.OLD\nend\n");
+  station.Write("~BANK.BNK.COMMIT",
+                journal + "BANK.BNK\n\nelsewhere/~PRECIOUS.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\nend\n");
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Read("MY.LOG"), "new linked");
+  EXPECT_EQ(station.Read("SPLIT1.LOG"), "new linked");
+  EXPECT_EQ(station.Read("SPLIT2.LOG"), "new second half");
   EXPECT_FALSE(station.Has("~LINKED.LOG.COMMIT"));
-  EXPECT_EQ(station.Read("A"), "old A");
+  EXPECT_EQ(station.Read("KOTDXCC.DAT"), "old status");
+  EXPECT_EQ(station.Read("~KOTDXCC.DAT.$$$"), "new status");
+  EXPECT_EQ(station.Read("BANK.BNK"), "old calls");
   EXPECT_EQ(station.Read("elsewhere/PRECIOUS"), "the operator's own");
   EXPECT_EQ(station.Read("elsewhere/~PRECIOUS.OLD"), "the operator's own too");
-  for (const char* left : {"~PRECIOUS.COMMIT", "~A.CHANGE", "~B.COMMIT"}) {
+  for (const char* left : {"~PRECIOUS.COMMIT", "~KOTDXCC.DAT.CHANGE", "~BANK.BNK.COMMIT"}) {
     EXPECT_TRUE(station.Has(left)) << left;
   }
 }
@@ -472,54 +504,82 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
 }
 
 TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldNamingItsJournalAndKeptForTheNextStart) {
-  station.Write("~A.$$$", "new A");
-  station.Write("~B.$$$", "new B");
-  station.Write("~A.COMMIT", "KOTRA change\nA\n~A.$$$\n~A.OLD\nB\n~B.$$$\n~B.OLD\nend\n");
+  station.Write("~SPLIT1.LOG.$$$", "new 1");
+  station.Write("~SPLIT2.LOG.$$$", "new 2");
+  station.Write("~SPLIT1.LOG.COMMIT", "KOTRA change\nSPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n"
+                                      "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
   files.SetFaultHook([](FileOperation operation, const fs::path& path) {
-    return operation == FileOperation::Rename && path.filename() == "B" ? EIO : 0;
+    return operation == FileOperation::Rename && path.filename() == "SPLIT2.LOG" ? EIO : 0;
   });
   try {
     CompleteOrTakeBackChanges(files);
     ADD_FAILURE() << "the failure was not told";
   } catch (const Error& error) {
     EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo);
-    EXPECT_THAT(error.what(), testing::HasSubstr("B: Input/output error"));
-    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("SPLIT2.LOG: Input/output error"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("~SPLIT1.LOG.COMMIT"));
   }
-  EXPECT_TRUE(station.Has("~A.COMMIT"));
+  EXPECT_TRUE(station.Has("~SPLIT1.LOG.COMMIT"));
   files.SetFaultHook(nullptr);
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Contents(),
-            (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}, {"D.CFG", "old D"}}));
+  Contents split = old;
+  split.insert({{"SPLIT1.LOG", "new 1"}, {"SPLIT2.LOG", "new 2"}});
+  EXPECT_EQ(station.Contents(), split);
 }
 
 TEST_F(FilesThatChangeTogether, AJournalCutShortGoesWithNothingElse) {
   // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
-  station.Write("~A.CHANGE", "KOTRA change\nA\n~A.$$$\n");
-  station.Write("~A.$$$", "the operator's own");
+  station.Write("~KOTDXCC.DAT.CHANGE", "KOTRA change\nKOTDXCC.DAT\n~KOTDXCC.DAT.$$$\n");
+  station.Write("~KOTDXCC.DAT.$$$", "the operator's own");
   station.Write("~X.COMMIT", "not a journal");
   station.Write("~NOTES.TXT", "the operator's own");
   // And the scratch of a journal that a killed program was writing.
-  station.Write("~B.CHANGE.$$$", "KOTRA ch");
+  station.Write("~BANK.CFG.CHANGE.$$$", "KOTRA ch");
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "old A"},
-                                                                    {"B", "old B"},
-                                                                    {"D.CFG", "old D"},
-                                                                    {"~A.$$$", "the operator's own"},
-                                                                    {"~X.COMMIT", "not a journal"},
-                                                                    {"~NOTES.TXT", "the operator's own"}}));
+  Contents kept = old;
+  kept.insert({{"~KOTDXCC.DAT.$$$", "the operator's own"},
+               {"~X.COMMIT", "not a journal"},
+               {"~NOTES.TXT", "the operator's own"}});
+  EXPECT_EQ(station.Contents(), kept);
 }
 
-TEST_F(FilesThatChangeTogether, FilesThatNoJournalMayChangeTogetherAreRefusedBeforeAnythingChanges) {
-  const std::vector<std::vector<ChangedFile>> refused = {
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "A"}},  // a temporary that is another file
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "B.TMP"}},
-      {{.Name = "A", .Removed = true}},  // the log of a lifetime, say
+TEST_F(FilesThatChangeTogether, FilesThatAreNotAChangeOfTheirKindAreRefusedBeforeAnythingChanges) {
+  const struct {
+    std::string Case;
+    ChangeKind Kind;
+    std::vector<ChangedFile> Files;
+  } refused[] = {
+      {"a temporary that is another file", ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "KOTDXCC.DAT"}}},
+      {"a temporary of another name", ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "SPLIT2.TMP"}}},
+      {"out of order", ChangeKind::SplitLog, {{.Name = "SPLIT2.LOG"}, {.Name = "SPLIT1.LOG"}}},
+      {"a file too many", ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG"}, {.Name = "SPLIT3.LOG"}}},
+      {"a file too few", ChangeKind::DxccStatistic,
+       {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}}},
+      {"another kind's files", ChangeKind::CountryFiles,
+       {{.Name = "SPLIT1.LOG", .TemporaryName = "KOTCTEMP.ABX"},
+        {.Name = "SPLIT2.LOG", .TemporaryName = "KOTCTEMP.INX"},
+        {.Name = "KOTDXCC.DAT", .TemporaryName = "KOTCTEMP.HDR"}}},
+      {"the statistics of another bank", ChangeKind::BankRemoval,
+       {{.Name = "BANK.BNK", .Removed = true}, {.Name = "OTHER.CFG", .Removed = true}}},
+      {"a removal of what is no bank", ChangeKind::BankRemoval,
+       {{.Name = "KOTDXCC.DAT", .Removed = true}, {.Name = "KOTDXCC.CFG", .Removed = true}}},
+      {"a merge without its temporary", ChangeKind::BankMerge, {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK"}}},
+      {"a merge into what is no bank", ChangeKind::BankMerge,
+       {{.Name = "DXCCALL.CFG"}, {.Name = "DXCCALL.LOG", .TemporaryName = MergeTemporaryName}}},
   };
-  for (const std::vector<ChangedFile>& change : refused) {
-    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, change); }), ErrorNumber::BadFileName);
+  for (const auto& [what, kind, change] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ErrorOf([&, kind = kind, &change = change] { FileChange refusedChange(files, kind, change); }),
+              ErrorNumber::BadFileName);
     EXPECT_EQ(station.Contents(), old);
   }
+  // Only a journal tells the next program what a removal left.
+  EXPECT_EQ(ErrorOf([&] { FileChange alone(files, ChangedFile{.Name = "BANK.BNK", .Removed = true}); }),
+            ErrorNumber::BadFileName);
+  EXPECT_EQ(station.Contents(), old);
 }
 
 }  // namespace
