@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 
 #include "platform/file_change.h"
 #include "platform/file_names.h"
@@ -399,7 +401,8 @@ TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem
   }
 }
 
-// Everything under a folder: each file with its content, each link with where it leads.
+// Everything under a folder: each file with its content, each link with where it leads, and what else stands
+// there.
 std::map<std::string, std::string> Tree(const fs::path& folder) {
   std::map<std::string, std::string> tree;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -409,22 +412,128 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
     } else if (entry.is_regular_file()) {
       std::ifstream in(entry.path(), std::ios::binary);
       tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    } else {
+      tree[name] = entry.is_directory() ? "(folder)" : entry.is_fifo() ? "(pipe)" : "(device)";
     }
   }
   return tree;
 }
 
-// A station folder with a log, a bank, the files of a split, a link to a folder outside and the operator's
-// own files there, and a journal that no change of the suite can have written, or one that does not read.
+// What stands under a name instead of a regular file. Gives false where it cannot be made.
+enum class Special { Pipe, Folder, Device, Link };
+
+bool Make(const fs::path& path, Special kind) {
+  fs::remove(path);
+  switch (kind) {
+    case Special::Pipe: return mkfifo(path.c_str(), 0666) == 0;
+    case Special::Folder: return fs::create_directory(path);
+    case Special::Device: return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // as /dev/null
+    case Special::Link: fs::create_symlink("KOTMAIN.LOG", path); return true;
+  }
+  return false;
+}
+
+// A station folder with a log, banks, the files of a split and of the country builder, a link to a folder
+// outside and the operator's own files there, and a journal that no change of the suite can have written, or
+// one that does not read, or a name of a change held by something else than a regular file.
 TEST(HostileJournals, TouchNothingButTheirOwnName) {
-  enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds };
+  // ItStandsInTheWay: the start goes on, and the builder's change, which needs the name, says what is there
+  // and stops before it has changed anything.
+  enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds, ItStandsInTheWay };
   const std::string heading = "KOTRA change\n";
+  const std::string split =
+      heading + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nSPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
+  const std::string secondHalf = "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
+  const std::string removal = heading + "BANK.BNK\n\n~BANK.BNK.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\n";
+  const std::string countryRest = "KOTCOUNT.INX\nKOTCTEMP.INX\n~KOTCOUNT.INX.OLD\nKOTCOUNT.HDR\nKOTCTEMP.HDR\n~KOTCOUNT.HDR.OLD\n";
   const struct {
     std::string Case;
     std::string Name;
     std::string Text;
     Outcome Expected;
+    std::string At = {};  // a name that holds something else than a regular file
+    Special Is = {};
   } journals[] = {
+      // Names that hold no regular file.
+      {"a pipe as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
+       Special::Pipe},
+      {"a pipe as a temporary, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
+       Special::Pipe},
+      {"a pipe as the temporary of the log", "~KOTMAIN.LOG.COMMIT",
+       heading + "KOTMAIN.LOG\n~KOTMAIN.LOG.$$$\n~KOTMAIN.LOG.OLD\nend\n", LeftAlone, "~KOTMAIN.LOG.$$$",
+       Special::Pipe},
+      {"a folder as a temporary, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
+       Special::Folder},
+      {"a folder as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT2.LOG.$$$", Special::Folder},
+      {"a device as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT1.LOG.$$$", Special::Device},
+      {"a pipe as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Pipe},
+      {"a folder as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT2.LOG",
+       Special::Folder},
+      {"a device as a file, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Device},
+      {"a link as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Link},
+      {"a pipe as a removed bank", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "BANK.BNK", Special::Pipe},
+      {"a pipe as a backup, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.OLD",
+       Special::Pipe},
+      {"a folder as a backup, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT2.LOG.OLD",
+       Special::Folder},
+      {"a folder as a backup, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.OLD",
+       Special::Folder},
+      {"a device as a backup, committed", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "~BANK.CFG.OLD",
+       Special::Device},
+      // Files of no change.
+      {"the log as the first half of a split", "~KOTMAIN.LOG.COMMIT",
+       heading + "KOTMAIN.LOG\n~KOTMAIN.LOG.$$$\n~KOTMAIN.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"the country list as a country file", "~KOTCOUNT.ASC.COMMIT",
+       heading + "KOTCOUNT.ASC\nKOTCTEMP.ASC\n~KOTCOUNT.ASC.OLD\n" + countryRest + "end\n", LeftAlone},
+      {"another journal as a file", "~~X.COMMIT.COMMIT",
+       heading + "~X.COMMIT\n~~X.COMMIT.$$$\n~~X.COMMIT.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"another journal as a removed bank", "~~X.COMMIT.COMMIT",
+       heading + "~X.COMMIT\n\n~~X.COMMIT.OLD\n~X.CFG\n\n~~X.CFG.OLD\nend\n", LeftAlone},
+      // Sets that are no kind's.
+      {"a split with a file too many", "~SPLIT1.LOG.COMMIT",
+       split + "SPLIT3.LOG\n~SPLIT3.LOG.$$$\n~SPLIT3.LOG.OLD\nend\n", LeftAlone},
+      {"half a split", "~SPLIT1.LOG.COMMIT", heading + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nend\n",
+       LeftAlone},
+      {"a split out of order", "~SPLIT2.LOG.COMMIT",
+       heading + secondHalf + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nend\n", LeftAlone},
+      {"the removal of two banks", "~BANK.BNK.COMMIT",
+       removal + "OTHER.BNK\n\n~OTHER.BNK.OLD\nOTHER.CFG\n\n~OTHER.CFG.OLD\nend\n", LeftAlone},
+      {"the removal of two banks without statistics", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n\n~BANK.BNK.OLD\nOTHER.BNK\n\n~OTHER.BNK.OLD\nend\n", LeftAlone},
+      {"the removal of a bank with the statistics of another", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n\n~BANK.BNK.OLD\nOTHER.CFG\n\n~OTHER.CFG.OLD\nend\n", LeftAlone},
+      {"a merge with the statistics of another bank", "~OTHER.CFG.COMMIT",
+       heading + "OTHER.CFG\n~OTHER.CFG.$$$\n~OTHER.CFG.OLD\nBANK.BNK\n~0tempxr.y$q\n~BANK.BNK.OLD\nend\n",
+       LeftAlone},
+      {"a removed bank with a temporary", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\nend\n", LeftAlone},
+      {"a country file with the temporary of another file", "~KOTCOUNT.ABX.COMMIT",
+       heading + "KOTCOUNT.ABX\n~KOTCOUNT.ABX.$$$\n~KOTCOUNT.ABX.OLD\n" + countryRest + "end\n", LeftAlone},
+      {"a split under the merge's temporary", "~SPLIT1.LOG.COMMIT",
+       heading + "SPLIT1.LOG\n~0tempxr.y$q\n~SPLIT1.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"the temporary of a split reached by .. through a link", "~SPLIT1.LOG.COMMIT",
+       heading + "SPLIT1.LOG\nlink/../~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"a bank reached by .. through a link", "~PRECIOUS.BNK.COMMIT",
+       heading + "link/../PRECIOUS.BNK\n\nlink/../~PRECIOUS.BNK.OLD\nlink/../PRECIOUS.CFG\n\n"
+                 "link/../~PRECIOUS.CFG.OLD\nend\n",
+       LeftAlone},
+      // A name that the builder's change needs.
+      {"a file of another kind under the builder's journal name", "~KOTCOUNT.ABX.CHANGE", "the operator's notes",
+       ItStandsInTheWay},
+      {"a journal of no change under the builder's journal name", "~KOTCOUNT.ABX.COMMIT",
+       heading + "KOTCOUNT.ABX\nKOTCTEMP.ABX\n~KOTCOUNT.ABX.OLD\nend\n", ItStandsInTheWay},
+      {"a folder under the builder's journal name", "~KOTCOUNT.ABX.CHANGE", "", ItStandsInTheWay,
+       "~KOTCOUNT.ABX.CHANGE", Special::Folder},
+      {"a pipe under the scratch of the builder's journal", "~KOTCOUNT.ABX.CHANGE.$$$", "", ItStandsInTheWay,
+       "~KOTCOUNT.ABX.CHANGE.$$$", Special::Pipe},
+      {"a folder under the name of a builder's temporary", "KOTCTEMP.HDR", "", ItStandsInTheWay, "KOTCTEMP.HDR",
+       Special::Folder},
+      // Journals of no change, and journals that do not read.
       {"a temporary reached by .. through a link", "~A.CHANGE",
        heading + "A\nlink/../PRECIOUS\n~A.OLD\nend\n", LeftAlone},
       {"a file reached by .. through a link", "~PRECIOUS.COMMIT",
@@ -464,25 +573,47 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
       {"huge, committed", "~BANK.BNK.COMMIT", heading + std::string(1 << 20, 'A') + "\nend\n",
        ItStaysAndTheProgramEnds},
   };
-  for (const auto& [what, name, text, expected] : journals) {
+  for (const auto& [what, name, text, expected, at, is] : journals) {
     SCOPED_TRACE(what);
     rig::Station world;
     const fs::path folder = world.Folder / "station";
     world.Write("station/KOTMAIN.LOG", "the QSOs of a lifetime");
+    world.Write("station/~KOTMAIN.LOG.$$$", "a stranger's");
+    world.Write("station/KOTCOUNT.ASC", "the country list");
+    for (const std::string country : {"ABX", "INX", "HDR", "ASC"}) {
+      if (country != "ASC") world.Write("station/KOTCOUNT." + country, "a country file");
+      world.Write("station/KOTCTEMP." + country, "a builder's remains");
+    }
+    world.Write("station/~KOTCOUNT.ABX.$$$", "a stranger's");
     world.Write("station/SPLIT1.LOG", "a split");
-    world.Write("station/~SPLIT1.LOG.$$$", "a split's remains");
+    world.Write("station/SPLIT2.LOG", "a split");
+    world.Write("station/SPLIT3.LOG", "a log");
+    for (const std::string half : {"1", "2", "3"}) {
+      world.Write("station/~SPLIT" + half + ".LOG.$$$", "a split's remains");
+    }
     world.Write("station/BANK.BNK", "calls");
     world.Write("station/BANK.CFG", "counts");
+    world.Write("station/OTHER.BNK", "other calls");
+    world.Write("station/OTHER.CFG", "other counts");
     world.Write("station/~BANK.BNK.$$$", "a merge's remains");
+    world.Write("station/~OTHER.CFG.$$$", "a merge's remains");
     world.Write("station/~0tempxr.y$q", "a merge's remains");
+    world.Write("station/~X.COMMIT", heading + "X\n~X.$$$\n~X.OLD\nend\n");
+    world.Write("station/~~X.COMMIT.$$$", "a stranger's");
     world.Write("outside/PRECIOUS", "the operator's own");
     world.Write("outside/~PRECIOUS.$$$", "the operator's own too");
+    world.Write("outside/~SPLIT1.LOG.$$$", "the operator's own too");
     world.Write("outside/PRECIOUS.BNK", "the operator's own bank");
+    world.Write("outside/PRECIOUS.CFG", "the operator's own counts");
     world.Write("outside/deep/FILE", "a file");
     fs::create_symlink("../outside/deep", folder / "link");
     fs::create_symlink("KOTMAIN.LOG", folder / "LINK.LOG");
     world.Write("station/LINK.LOG.$$$", "");
     world.Write("station/" + name, text);
+    if (!at.empty() && !Make(folder / at, is)) {
+      std::cerr << what << ": cannot be made here\n";
+      continue;
+    }
     const std::map<std::string, std::string> before = Tree(world.Folder);
 
     FileSystem files(folder);
@@ -492,14 +623,25 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
     } catch (const Error& error) {
       line = error.what();
     }
-    std::map<std::string, std::string> after = before;
-    if (expected == OnlyItGoes) after.erase("station/" + name);
-    EXPECT_EQ(Tree(world.Folder), after);
     if (expected == ItStaysAndTheProgramEnds) {
       EXPECT_THAT(line, testing::HasSubstr(name));
     } else {
-      EXPECT_EQ(line, "");
+      EXPECT_EQ(line, "");  // the start goes on
     }
+    if (expected == ItStandsInTheWay) {
+      try {
+        files.ReplaceAll(ChangeKind::CountryFiles,
+                         {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
+                          {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
+                          {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
+      } catch (const Error& error) {
+        line = error.what();
+      }
+      EXPECT_EQ(line, "error 57: " + name + ": a file of another kind stands in the way");
+    }
+    std::map<std::string, std::string> after = before;
+    if (expected == OnlyItGoes) after.erase("station/" + name);
+    EXPECT_EQ(Tree(world.Folder), after);
   }
 }
 
