@@ -178,13 +178,17 @@ bool IsChangeOf(ChangeKind kind, const std::vector<JournalEntry>& entries, const
           file.Temporary.empty() ? DefaultTemporaryOf(target) : target.parent_path() / file.Temporary;
       if (temporary != expected || !isNew(temporary)) return false;
     }
+    // A file that no name in the station folder leads to is none of the station's.
     std::vector<std::string> names = ShownNames(target, station);
+    if (file.Naming == KindName::Bank) {
+      std::erase_if(names, [](const std::string& name) { return !name.ends_with(BankEnding); });
+    }
+    if (names.empty()) return false;
     switch (file.Naming) {
       case KindName::Fixed:
         if (std::ranges::find(names, file.Name) == names.end()) return false;
         break;
       case KindName::Bank:
-        std::erase_if(names, [](const std::string& name) { return !name.ends_with(BankEnding); });
         banks = std::move(names);
         break;
       case KindName::BankStatistics:
