@@ -35,8 +35,9 @@ void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted
     return;
   }
   BankRecords merged = MergeRecords(records_, added);
-  FileChange change(files_, ChangeKind::BankMerge,
-                    {{.Name = configName_}, {.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_}});
+  FileChange change(
+      files_, ChangeKind::BankMerge,
+      {{.Name = configName_}, {.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_}});
   change.Content(0).Append(EncodeConfig(counted));
   change.Content(1).Append(EncodeBank(merged));
   change.Commit();

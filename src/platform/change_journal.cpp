@@ -188,16 +188,13 @@ bool IsChangeOf(ChangeKind kind, const std::vector<JournalEntry>& entries, const
       case KindName::Fixed:
         if (std::ranges::find(names, file.Name) == names.end()) return false;
         break;
-      case KindName::Bank:
-        banks = std::move(names);
-        break;
-      case KindName::BankStatistics:
-        statistics = std::move(names);
-        break;
+      case KindName::Bank: banks = std::move(names); break;
+      case KindName::BankStatistics: statistics = std::move(names); break;
     }
   }
   // The statistics are the bank's own: those of another bank would be lost with it or counted for it.
-  const bool hasBank = std::ranges::any_of(files, [](const KindFile& file) { return file.Naming == KindName::Bank; });
+  const bool hasBank =
+      std::ranges::any_of(files, [](const KindFile& file) { return file.Naming == KindName::Bank; });
   return !hasBank || std::ranges::any_of(banks, [&](const std::string& bank) {
     return std::ranges::find(statistics, StatisticsNameOf(bank)) != statistics.end();
   });
@@ -224,7 +221,8 @@ bool IsOfTheSuite(const fs::path& journal, const std::vector<JournalEntry>& entr
       name != JournalPath(station.Path, firstName, JournalState::Committed).filename()) {
     return false;
   }
-  if (std::ranges::none_of(ChangeKinds, [&](ChangeKind kind) { return IsChangeOf(kind, entries, station); })) {
+  if (std::ranges::none_of(ChangeKinds,
+                           [&](ChangeKind kind) { return IsChangeOf(kind, entries, station); })) {
     return false;
   }
   std::vector<JournalEntry> resolved;

@@ -78,8 +78,9 @@ bool IsChangeOf(ChangeKind kind, const std::vector<JournalEntry>& entries, const
 // links: a folder, a pipe, a device or a link, which no change of the suite makes or acts on.
 std::optional<std::filesystem::path> NameOfAnotherKind(const std::vector<JournalEntry>& entries);
 
-// Whether a change of the suite can have written `entries` into the journal at `journal`: the journal is named
-// for its first file, the entries are a change of one of the kinds, and every name is free or a regular file.
+// Whether a change of the suite can have written `entries` into the journal at `journal`: the journal is
+// named for its first file, the entries are a change of one of the kinds, and every name is free or a regular
+// file.
 bool IsOfTheSuite(const std::filesystem::path& journal, const std::vector<JournalEntry>& entries,
                   const StationFolder& station);
 

@@ -209,16 +209,19 @@ void Settle(FileSystem& files, const StationFolder& station, const fs::path& jou
 
 }  // namespace
 
-FileChange::FileChange(FileSystem& files, const ChangedFile& only) : FileChange(files, {only}, std::nullopt) {}
+FileChange::FileChange(FileSystem& files, const ChangedFile& only)
+    : FileChange(files, {only}, std::nullopt) {}
 
 FileChange::FileChange(FileSystem& files, ChangeKind kind, const std::vector<ChangedFile>& changed)
     : FileChange(files, changed, kind) {}
 
-FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed, std::optional<ChangeKind> kind)
+FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed,
+                       std::optional<ChangeKind> kind)
     : system_(files) {
   // Only a journal can tell the next program what a removal left.
   if (!kind && changed.front().Removed) {
-    throw Error(ErrorNumber::BadFileName, changed.front().Name, "a file goes only with the files of its change");
+    throw Error(ErrorNumber::BadFileName, changed.front().Name,
+                "a file goes only with the files of its change");
   }
   for (const ChangedFile& file : changed) {
     File& entry = files_.emplace_back();

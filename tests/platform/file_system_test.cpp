@@ -108,21 +108,23 @@ TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesIt
   });
   files.ReplaceAll(ChangeKind::SplitLog, {{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}});
   using Step = std::pair<FileOperation, std::string>;
-  EXPECT_THAT(operations,
-              ElementsAre(Step{Open, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Write, "~SPLIT1.LOG.CHANGE.$$$"},
-                          Step{Sync, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Rename, "~SPLIT1.LOG.CHANGE"},
-                          Step{Open, "folder"}, Step{Sync, "folder"},  // the journal is on the disk, whole
-                          Step{Open, "~SPLIT1.LOG.$$$"}, Step{Open, "~SPLIT2.LOG.$$$"}, Step{Write, "SPLIT1.LOG"},
-                          Step{Sync, "SPLIT1.LOG"}, Step{Write, "SPLIT2.LOG"}, Step{Sync, "SPLIT2.LOG"},
-                          Step{Open, "folder"}, Step{Sync, "folder"}, Step{Rename, "~SPLIT1.LOG.COMMIT"},
-                          Step{Open, "folder"}, Step{Sync, "folder"},  // committed
-                          Step{Link, "~SPLIT1.LOG.OLD"}, Step{Rename, "SPLIT1.LOG"}, Step{Link, "~SPLIT2.LOG.OLD"},
-                          Step{Rename, "SPLIT2.LOG"}, Step{Open, "folder"},
-                          Step{Sync, "folder"},  // every file is new
-                          Step{Delete, "~SPLIT1.LOG.OLD"}, Step{Delete, "~SPLIT2.LOG.OLD"}, Step{Open, "folder"},
-                          Step{Sync, "folder"},  // no backup outlives the journal
-                          Step{Delete, "~SPLIT1.LOG.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}}));
+  EXPECT_THAT(
+      operations,
+      ElementsAre(Step{Open, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Write, "~SPLIT1.LOG.CHANGE.$$$"},
+                  Step{Sync, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Rename, "~SPLIT1.LOG.CHANGE"},
+                  Step{Open, "folder"}, Step{Sync, "folder"},  // the journal is on the disk, whole
+                  Step{Open, "~SPLIT1.LOG.$$$"}, Step{Open, "~SPLIT2.LOG.$$$"}, Step{Write, "SPLIT1.LOG"},
+                  Step{Sync, "SPLIT1.LOG"}, Step{Write, "SPLIT2.LOG"}, Step{Sync, "SPLIT2.LOG"},
+                  Step{Open, "folder"}, Step{Sync, "folder"}, Step{Rename, "~SPLIT1.LOG.COMMIT"},
+                  Step{Open, "folder"}, Step{Sync, "folder"},  // committed
+                  Step{Link, "~SPLIT1.LOG.OLD"}, Step{Rename, "SPLIT1.LOG"}, Step{Link, "~SPLIT2.LOG.OLD"},
+                  Step{Rename, "SPLIT2.LOG"}, Step{Open, "folder"},
+                  Step{Sync, "folder"},  // every file is new
+                  Step{Delete, "~SPLIT1.LOG.OLD"}, Step{Delete, "~SPLIT2.LOG.OLD"}, Step{Open, "folder"},
+                  Step{Sync, "folder"},  // no backup outlives the journal
+                  Step{Delete, "~SPLIT1.LOG.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
+  EXPECT_EQ(station.Contents(),
+            (std::map<std::string, std::string>{{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}}));
 }
 
 TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
@@ -163,9 +165,11 @@ class FilesThatChangeTogether : public Files {
   }
 
   void Change() {
-    FileChange change(files, ChangeKind::DxccStatistic,
-                      {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}, {.Name = "DXCCMIX.TXT"}});
-    for (const auto& [index, content] : {std::pair{0, "new status"}, {1, "new all"}, {2, "new mix"}, {3, "new text"}}) {
+    FileChange change(
+        files, ChangeKind::DxccStatistic,
+        {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}, {.Name = "DXCCMIX.TXT"}});
+    for (const auto& [index, content] :
+         {std::pair{0, "new status"}, {1, "new all"}, {2, "new mix"}, {3, "new text"}}) {
       change.Content(index).Append(content);
     }
     change.Commit();
@@ -185,13 +189,21 @@ class FilesThatChangeTogether : public Files {
     change.Commit();
   }
 
-  const Contents old = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"},
-                        {"BANK.BNK", "old calls"},     {"BANK.CFG", "old counts"}};
-  const Contents changed = {{"KOTDXCC.DAT", "new status"}, {"DXCCALL.LOG", "new all"}, {"DXCCMIX.LOG", "new mix"},
-                            {"DXCCMIX.TXT", "new text"},   {"BANK.BNK", "old calls"},  {"BANK.CFG", "old counts"}};
-  const Contents merged = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"},
-                           {"BANK.BNK", "new calls"},     {"BANK.CFG", "new counts"}};
-  const Contents removed = {{"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"}};
+  const Contents old = {{"KOTDXCC.DAT", "old status"},
+                        {"DXCCALL.LOG", "old all"},
+                        {"DXCCMIX.LOG", "old mix"},
+                        {"BANK.BNK", "old calls"},
+                        {"BANK.CFG", "old counts"}};
+  const Contents changed = {{"KOTDXCC.DAT", "new status"}, {"DXCCALL.LOG", "new all"},
+                            {"DXCCMIX.LOG", "new mix"},    {"DXCCMIX.TXT", "new text"},
+                            {"BANK.BNK", "old calls"},     {"BANK.CFG", "old counts"}};
+  const Contents merged = {{"KOTDXCC.DAT", "old status"},
+                           {"DXCCALL.LOG", "old all"},
+                           {"DXCCMIX.LOG", "old mix"},
+                           {"BANK.BNK", "new calls"},
+                           {"BANK.CFG", "new counts"}};
+  const Contents removed = {
+      {"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"}};
 
   struct Made {
     std::string Name;
@@ -242,9 +254,7 @@ TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProg
       for (const std::string file :
            {"KOTDXCC.DAT", "DXCCALL.LOG", "DXCCMIX.LOG", "DXCCMIX.TXT", "BANK.BNK", "BANK.CFG"}) {
         const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
-        const auto as = [&](const Contents& set) {
-          return set.contains(file) ? set.at(file) : "(gone)";
-        };
+        const auto as = [&](const Contents& set) { return set.contains(file) ? set.at(file) : "(gone)"; };
         EXPECT_THAT(found, testing::AnyOf(as(old), as(made))) << file;
       }
       CompleteOrTakeBackChanges(files);
@@ -358,7 +368,8 @@ TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesI
     Change();
     ADD_FAILURE() << "a second change of the same files went through";
   } catch (const Error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("~KOTDXCC.DAT.COMMIT: another program is changing these files"));
+    EXPECT_THAT(error.what(),
+                testing::HasSubstr("~KOTDXCC.DAT.COMMIT: another program is changing these files"));
   }
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
@@ -379,7 +390,8 @@ TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem
                                           "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\n"
                                           "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
   // And three that it cannot: a file of no change, a temporary away from its file, a backup of another name.
-  station.Write("~PRECIOUS.COMMIT", journal + "elsewhere/PRECIOUS\nKOTDXCC.DAT\nelsewhere/~PRECIOUS.OLD\nend\n");
+  station.Write("~PRECIOUS.COMMIT",
+                journal + "elsewhere/PRECIOUS\nKOTDXCC.DAT\nelsewhere/~PRECIOUS.OLD\nend\n");
   station.Write("~KOTDXCC.DAT.CHANGE", journal +
                                            "KOTDXCC.DAT\nelsewhere/PRECIOUS\n~KOTDXCC.DAT.OLD\n"
                                            "DXCCALL.LOG\n~DXCCALL.LOG.$$$\n~DXCCALL.LOG.OLD\n"
@@ -442,10 +454,12 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
   enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds, ItStandsInTheWay };
   const std::string heading = "KOTRA change\n";
   const std::string split =
-      heading + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nSPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
+      heading +
+      "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nSPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
   const std::string secondHalf = "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
   const std::string removal = heading + "BANK.BNK\n\n~BANK.BNK.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\n";
-  const std::string countryRest = "KOTCOUNT.INX\nKOTCTEMP.INX\n~KOTCOUNT.INX.OLD\nKOTCOUNT.HDR\nKOTCTEMP.HDR\n~KOTCOUNT.HDR.OLD\n";
+  const std::string countryRest =
+      "KOTCOUNT.INX\nKOTCTEMP.INX\n~KOTCOUNT.INX.OLD\nKOTCOUNT.HDR\nKOTCTEMP.HDR\n~KOTCOUNT.HDR.OLD\n";
   const struct {
     std::string Case;
     std::string Name;
@@ -455,8 +469,8 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
     Special Is = {};
   } journals[] = {
       // Names that hold no regular file.
-      {"a pipe as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
-       Special::Pipe},
+      {"a pipe as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT1.LOG.$$$", Special::Pipe},
       {"a pipe as a temporary, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
        Special::Pipe},
       {"a pipe as the temporary of the log", "~KOTMAIN.LOG.COMMIT",
@@ -476,7 +490,8 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
        Special::Device},
       {"a link as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT1.LOG",
        Special::Link},
-      {"a pipe as a removed bank", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "BANK.BNK", Special::Pipe},
+      {"a pipe as a removed bank", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "BANK.BNK",
+       Special::Pipe},
       {"a pipe as a backup, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.OLD",
        Special::Pipe},
       {"a folder as a backup, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT2.LOG.OLD",
@@ -523,16 +538,16 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
                  "link/../~PRECIOUS.CFG.OLD\nend\n",
        LeftAlone},
       // A name that the builder's change needs.
-      {"a file of another kind under the builder's journal name", "~KOTCOUNT.ABX.CHANGE", "the operator's notes",
-       ItStandsInTheWay},
+      {"a file of another kind under the builder's journal name", "~KOTCOUNT.ABX.CHANGE",
+       "the operator's notes", ItStandsInTheWay},
       {"a journal of no change under the builder's journal name", "~KOTCOUNT.ABX.COMMIT",
        heading + "KOTCOUNT.ABX\nKOTCTEMP.ABX\n~KOTCOUNT.ABX.OLD\nend\n", ItStandsInTheWay},
       {"a folder under the builder's journal name", "~KOTCOUNT.ABX.CHANGE", "", ItStandsInTheWay,
        "~KOTCOUNT.ABX.CHANGE", Special::Folder},
       {"a pipe under the scratch of the builder's journal", "~KOTCOUNT.ABX.CHANGE.$$$", "", ItStandsInTheWay,
        "~KOTCOUNT.ABX.CHANGE.$$$", Special::Pipe},
-      {"a folder under the name of a builder's temporary", "KOTCTEMP.HDR", "", ItStandsInTheWay, "KOTCTEMP.HDR",
-       Special::Folder},
+      {"a folder under the name of a builder's temporary", "KOTCTEMP.HDR", "", ItStandsInTheWay,
+       "KOTCTEMP.HDR", Special::Folder},
       // Journals of no change, and journals that do not read.
       {"a temporary reached by .. through a link", "~A.CHANGE",
        heading + "A\nlink/../PRECIOUS\n~A.OLD\nend\n", LeftAlone},
@@ -630,10 +645,9 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
     }
     if (expected == ItStandsInTheWay) {
       try {
-        files.ReplaceAll(ChangeKind::CountryFiles,
-                         {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
-                          {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
-                          {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
+        files.ReplaceAll(ChangeKind::CountryFiles, {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
+                                                    {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
+                                                    {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
       } catch (const Error& error) {
         line = error.what();
       }
@@ -648,8 +662,9 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
 TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldNamingItsJournalAndKeptForTheNextStart) {
   station.Write("~SPLIT1.LOG.$$$", "new 1");
   station.Write("~SPLIT2.LOG.$$$", "new 2");
-  station.Write("~SPLIT1.LOG.COMMIT", "KOTRA change\nSPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n"
-                                      "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
+  station.Write("~SPLIT1.LOG.COMMIT",
+                "KOTRA change\nSPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n"
+                "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
   files.SetFaultHook([](FileOperation operation, const fs::path& path) {
     return operation == FileOperation::Rename && path.filename() == "SPLIT2.LOG" ? EIO : 0;
   });
@@ -691,25 +706,33 @@ TEST_F(FilesThatChangeTogether, FilesThatAreNotAChangeOfTheirKindAreRefusedBefor
     ChangeKind Kind;
     std::vector<ChangedFile> Files;
   } refused[] = {
-      {"a temporary that is another file", ChangeKind::SplitLog,
+      {"a temporary that is another file",
+       ChangeKind::SplitLog,
        {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "KOTDXCC.DAT"}}},
-      {"a temporary of another name", ChangeKind::SplitLog,
+      {"a temporary of another name",
+       ChangeKind::SplitLog,
        {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "SPLIT2.TMP"}}},
       {"out of order", ChangeKind::SplitLog, {{.Name = "SPLIT2.LOG"}, {.Name = "SPLIT1.LOG"}}},
-      {"a file too many", ChangeKind::SplitLog,
+      {"a file too many",
+       ChangeKind::SplitLog,
        {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG"}, {.Name = "SPLIT3.LOG"}}},
-      {"a file too few", ChangeKind::DxccStatistic,
+      {"a file too few",
+       ChangeKind::DxccStatistic,
        {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}}},
-      {"another kind's files", ChangeKind::CountryFiles,
+      {"another kind's files",
+       ChangeKind::CountryFiles,
        {{.Name = "SPLIT1.LOG", .TemporaryName = "KOTCTEMP.ABX"},
         {.Name = "SPLIT2.LOG", .TemporaryName = "KOTCTEMP.INX"},
         {.Name = "KOTDXCC.DAT", .TemporaryName = "KOTCTEMP.HDR"}}},
-      {"the statistics of another bank", ChangeKind::BankRemoval,
+      {"the statistics of another bank",
+       ChangeKind::BankRemoval,
        {{.Name = "BANK.BNK", .Removed = true}, {.Name = "OTHER.CFG", .Removed = true}}},
-      {"a removal of what is no bank", ChangeKind::BankRemoval,
+      {"a removal of what is no bank",
+       ChangeKind::BankRemoval,
        {{.Name = "KOTDXCC.DAT", .Removed = true}, {.Name = "KOTDXCC.CFG", .Removed = true}}},
       {"a merge without its temporary", ChangeKind::BankMerge, {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK"}}},
-      {"a merge into what is no bank", ChangeKind::BankMerge,
+      {"a merge into what is no bank",
+       ChangeKind::BankMerge,
        {{.Name = "DXCCALL.CFG"}, {.Name = "DXCCALL.LOG", .TemporaryName = MergeTemporaryName}}},
   };
   for (const auto& [what, kind, change] : refused) {
