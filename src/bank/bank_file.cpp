@@ -29,17 +29,19 @@ void BankFile::SaveConfig() { files_.Replace(configName_, EncodeConfig(config_))
 
 void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted) {
   // The calls and the statistics change as one, so that no result file is ever counted without its calls.
-  std::vector<ChangedFile> changed = {{.Name = configName_}};
-  BankRecords merged;
-  if (!added.empty()) {
-    merged = MergeRecords(records_, added);
-    changed.push_back({.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_});
+  if (added.empty()) {
+    files_.Replace(configName_, EncodeConfig(counted));
+    config_ = counted;
+    return;
   }
-  FileChange change(files_, changed);
+  BankRecords merged = MergeRecords(records_, added);
+  FileChange change(
+      files_, ChangeKind::BankMerge,
+      {{.Name = configName_}, {.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_}});
   change.Content(0).Append(EncodeConfig(counted));
-  if (!added.empty()) change.Content(1).Append(EncodeBank(merged));
+  change.Content(1).Append(EncodeBank(merged));
   change.Commit();
-  if (!added.empty()) records_ = std::move(merged);
+  records_ = std::move(merged);
   config_ = counted;
 }
 

@@ -40,7 +40,8 @@ void BuildCountryFiles(Ui& ui) {
     PrintAt(ui, 20, TextColumn, name);
     Pause(ui, std::chrono::seconds(1));
   }
-  ui.Pc.Files.ReplaceAll({{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
+  ui.Pc.Files.ReplaceAll(ChangeKind::CountryFiles,
+                         {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
                           {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
                           {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
 }

@@ -1,8 +1,8 @@
 #include "platform/change_journal.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "platform/error.h"
@@ -18,14 +18,6 @@ constexpr std::string_view Ending = "end";
 constexpr std::string_view BegunEnding = ".CHANGE";
 constexpr std::string_view CommittedEnding = ".COMMIT";
 constexpr std::string_view ScratchEnding = ".$$$";
-
-// The country files grow under names of their own, KOTCOUNT.ABX as KOTCTEMP.ABX.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> FixedTemporaries = {
-    {{"KOTCOUNT.", "KOTCTEMP."}},
-};
-
-// The files that a change removes: a bank and its statistics.
-constexpr std::array<std::string_view, 2> RemovedKinds = {".BNK", ".CFG"};
 
 std::string_view EndingOf(JournalState state) {
   return state == JournalState::Begun ? BegunEnding : CommittedEnding;
@@ -51,20 +43,31 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-bool IsTemporaryNameOf(const fs::path& temporary, const fs::path& target) {
-  if (temporary.parent_path() != target.parent_path()) return false;
-  const std::string name = temporary.filename().native();
-  if (temporary == DefaultTemporaryOf(target) || name == MergeTemporaryName) return true;
-  const std::string shown = DisplayName(target);
-  return std::ranges::any_of(FixedTemporaries, [&](const auto& fixed) {
-    const auto& [file, grown] = fixed;
-    return shown.starts_with(file) && name == std::string(grown) + shown.substr(file.size());
-  });
+// The names by which a program reaches `file` from the station folder, as it shows them: its path below the
+// folder, and the name of each link in the folder that leads to it.
+std::vector<std::string> ShownNames(const fs::path& file, const StationFolder& station) {
+  std::vector<std::string> names;
+  if (IsBelow(file, station.Real)) {
+    std::string shown;
+    for (const fs::path& part : file.lexically_relative(station.Real)) {
+      if (!shown.empty()) shown += '\\';
+      shown += DisplayName(part);
+    }
+    names.push_back(shown);
+  }
+  if (const auto linked = station.Linked.find(file); linked != station.Linked.end()) {
+    names.insert(names.end(), linked->second.begin(), linked->second.end());
+  }
+  return names;
 }
 
-bool IsOfARemovedKind(const fs::path& target) {
-  const std::string shown = DisplayName(target);
-  return std::ranges::any_of(RemovedKinds, [&](std::string_view kind) { return shown.ends_with(kind); });
+constexpr std::string_view BankEnding = ".BNK";
+constexpr std::string_view StatisticsEnding = ".CFG";
+
+// A bank's statistics file: the bank's name up to the first "." of its last part, and ".CFG".
+std::string StatisticsNameOf(std::string_view bank) {
+  const std::size_t lastPart = bank.find_last_of('\\') + 1;
+  return std::string(bank.substr(0, bank.find('.', lastPart))) + std::string(StatisticsEnding);
 }
 
 std::string Stored(const fs::path& path, const fs::path& folder) {
@@ -149,33 +152,84 @@ StationFolder ResolveStationFolder(const fs::path& folder) {
   std::error_code error;
   station.Real = fs::canonical(folder, error);
   for (const fs::path& file : FilesIn(folder)) {
-    if (IsLink(file)) station.Linked.insert(KernelPath(FollowLinks(file)));
+    if (IsLink(file)) station.Linked[KernelPath(FollowLinks(file))].push_back(DisplayName(file));
   }
   return station;
 }
 
+bool IsChangeOf(ChangeKind kind, const std::vector<JournalEntry>& entries, const StationFolder& station) {
+  const std::span<const KindFile> files = FilesOf(kind);
+  if (station.Real.empty() || entries.size() != files.size()) return false;
+  std::set<fs::path> named;
+  const auto isNew = [&](const fs::path& path) { return !path.empty() && named.insert(path).second; };
+  std::vector<std::string> banks;
+  std::vector<std::string> statistics;
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const JournalEntry& entry = entries[index];
+    const KindFile& file = files[index];
+    const fs::path target = KernelPath(entry.Target);
+    if (!isNew(target)) return false;
+    const fs::path backup = KernelPath(entry.Backup);
+    if (backup != BackupOf(target) || !isNew(backup)) return false;
+    if (file.Removed != entry.Temporary.empty()) return false;
+    if (!file.Removed) {
+      const fs::path temporary = KernelPath(entry.Temporary);
+      const fs::path expected =
+          file.Temporary.empty() ? DefaultTemporaryOf(target) : target.parent_path() / file.Temporary;
+      if (temporary != expected || !isNew(temporary)) return false;
+    }
+    // A file that no name in the station folder leads to is none of the station's.
+    std::vector<std::string> names = ShownNames(target, station);
+    if (file.Naming == KindName::Bank) {
+      std::erase_if(names, [](const std::string& name) { return !name.ends_with(BankEnding); });
+    }
+    if (names.empty()) return false;
+    switch (file.Naming) {
+      case KindName::Fixed:
+        if (std::ranges::find(names, file.Name) == names.end()) return false;
+        break;
+      case KindName::Bank: banks = std::move(names); break;
+      case KindName::BankStatistics: statistics = std::move(names); break;
+    }
+  }
+  // The statistics are the bank's own: those of another bank would be lost with it or counted for it.
+  const bool hasBank =
+      std::ranges::any_of(files, [](const KindFile& file) { return file.Naming == KindName::Bank; });
+  return !hasBank || std::ranges::any_of(banks, [&](const std::string& bank) {
+    return std::ranges::find(statistics, StatisticsNameOf(bank)) != statistics.end();
+  });
+}
+
+std::optional<fs::path> NameOfAnotherKind(const std::vector<JournalEntry>& entries) {
+  for (const JournalEntry& entry : entries) {
+    for (const fs::path& path : {entry.Target, entry.Temporary, entry.Backup}) {
+      if (path.empty()) continue;
+      std::error_code error;
+      const fs::file_type type = fs::symlink_status(path, error).type();
+      if (type != fs::file_type::not_found && type != fs::file_type::regular) return path;
+    }
+  }
+  return std::nullopt;
+}
+
 bool IsOfTheSuite(const fs::path& journal, const std::vector<JournalEntry>& entries,
                   const StationFolder& station) {
-  if (station.Real.empty() || entries.empty()) return false;
+  if (entries.empty()) return false;
   const std::string firstName = entries.front().Target.filename().native();
   const std::string name = journal.filename().native();
   if (name != JournalPath(station.Path, firstName, JournalState::Begun).filename() &&
       name != JournalPath(station.Path, firstName, JournalState::Committed).filename()) {
     return false;
   }
-
-  std::set<fs::path> named = {KernelPath(journal)};
-  const auto isNew = [&](const fs::path& path) { return !path.empty() && named.insert(path).second; };
-  return std::ranges::all_of(entries, [&](const JournalEntry& entry) {
-    const fs::path target = KernelPath(entry.Target);
-    if (!isNew(target) || IsLink(target)) return false;
-    if (!IsBelow(target, station.Real) && !station.Linked.contains(target)) return false;
-    const fs::path backup = KernelPath(entry.Backup);
-    if (!isNew(backup) || IsLink(backup) || backup != BackupOf(target)) return false;
-    if (entry.Temporary.empty()) return IsOfARemovedKind(target);
-    const fs::path temporary = KernelPath(entry.Temporary);
-    return isNew(temporary) && !IsLink(temporary) && IsTemporaryNameOf(temporary, target);
-  });
+  if (std::ranges::none_of(ChangeKinds,
+                           [&](ChangeKind kind) { return IsChangeOf(kind, entries, station); })) {
+    return false;
+  }
+  std::vector<JournalEntry> resolved;
+  for (const JournalEntry& entry : entries) {
+    resolved.push_back({KernelPath(entry.Target), KernelPath(entry.Temporary), KernelPath(entry.Backup)});
+  }
+  return !NameOfAnotherKind(resolved);
 }
 
 }  // namespace kotra

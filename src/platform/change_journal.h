@@ -4,11 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/change_kinds.h"
 
 namespace kotra {
 
@@ -56,20 +58,29 @@ DecodedJournal DecodeJournal(std::string_view text, const std::filesystem::path&
 // heading, or more.
 bool MayBeginJournal(std::string_view text);
 
-// The station folder as the kernel reaches it, and the files that its links lead to: what a journal may name.
+// The station folder as the kernel reaches it, and the files that its links lead to, each with the names of
+// the links: what a journal may name.
 struct StationFolder {
   std::filesystem::path Path;
   std::filesystem::path Real;  // empty when the folder is not there
-  std::set<std::filesystem::path> Linked;
+  std::map<std::filesystem::path, std::vector<std::string>> Linked;
 };
 
 StationFolder ResolveStationFolder(const std::filesystem::path& folder);
 
-// Whether a change of the suite can have written `entries` into the journal at `journal`, with every name
-// taken as the kernel resolves it: each file in the station folder or below it, or exactly the file that a
-// link in the folder leads to; its temporary file one of the names that the suite gives a temporary of that
-// file, and its backup its backup name, both beside it; a removed file one of the kinds that a change
-// removes; no name a link, and no name twice.
+// Whether `entries` are the files of a change of `kind` (change_kinds.h), with every name taken as the kernel
+// resolves it: exactly that kind's files in its order, each in the station folder or below it or exactly the
+// file that a link in the folder leads to, and named as that kind names it by itself or by the link; its
+// temporary file the kind's one, beside it, and its backup its backup name, beside it; no name twice.
+bool IsChangeOf(ChangeKind kind, const std::vector<JournalEntry>& entries, const StationFolder& station);
+
+// The first name of `entries` that something other than a regular file holds, looked at without following
+// links: a folder, a pipe, a device or a link, which no change of the suite makes or acts on.
+std::optional<std::filesystem::path> NameOfAnotherKind(const std::vector<JournalEntry>& entries);
+
+// Whether a change of the suite can have written `entries` into the journal at `journal`: the journal is
+// named for its first file, the entries are a change of one of the kinds, and every name is free or a regular
+// file.
 bool IsOfTheSuite(const std::filesystem::path& journal, const std::vector<JournalEntry>& entries,
                   const StationFolder& station);
 

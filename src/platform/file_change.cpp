@@ -82,6 +82,27 @@ Error AnotherProgramChanges(const fs::path& journal) {
   return {ErrorNumber::DeviceIo, DisplayName(journal), "another program is changing these files"};
 }
 
+Error StandsInTheWay(const fs::path& path) {
+  return {ErrorNumber::DeviceIo, DisplayName(path), "a file of another kind stands in the way"};
+}
+
+// Whether a program that runs holds the journal under `path`: then it changes the files. Whatever else stands
+// there was left alone by the start and is no journal of the suite.
+bool HeldByAProgram(const fs::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  return file.IsOpen() && flock(file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Throws when a file holds the name that a change needs for its journal. A program that ends its change
+// removes the journal before it lets go of it, so a name that is free again is no error.
+void RefuseTakenName(const fs::path& path) {
+  if (!NameIsTaken(path)) return;
+  if (HeldByAProgram(path)) throw AnotherProgramChanges(path);
+  if (NameIsTaken(path)) throw StandsInTheWay(path);
+}
+
 // ---- What a killed program left
 
 // The journal, or its scratch, open and locked for this process. Nothing when it is gone, is a link (which no
@@ -188,7 +209,20 @@ void Settle(FileSystem& files, const StationFolder& station, const fs::path& jou
 
 }  // namespace
 
-FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed) : system_(files) {
+FileChange::FileChange(FileSystem& files, const ChangedFile& only)
+    : FileChange(files, {only}, std::nullopt) {}
+
+FileChange::FileChange(FileSystem& files, ChangeKind kind, const std::vector<ChangedFile>& changed)
+    : FileChange(files, changed, kind) {}
+
+FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed,
+                       std::optional<ChangeKind> kind)
+    : system_(files) {
+  // Only a journal can tell the next program what a removal left.
+  if (!kind && changed.front().Removed) {
+    throw Error(ErrorNumber::BadFileName, changed.front().Name,
+                "a file goes only with the files of its change");
+  }
   for (const ChangedFile& file : changed) {
     File& entry = files_.emplace_back();
     entry.Open = file.Open;
@@ -203,10 +237,8 @@ FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& change
     }
     entry.Backup = BackupOf(entry.Target);
   }
-  // One file that takes new content does so in one rename and needs no journal; removals always have one.
-  if (files_.size() > 1 || std::ranges::any_of(files_, [](const File& file) { return !file.Next; })) {
-    BeginJournal();
-  }
+  // One file that takes new content does so in one rename and needs no journal.
+  if (kind) BeginJournal(*kind);
   try {
     for (File& file : files_) {
       if (file.Next) file.Next->CreateTemporary();
@@ -229,23 +261,22 @@ std::vector<JournalEntry> FileChange::Entries() const {
   return entries;
 }
 
-void FileChange::BeginJournal() {
+void FileChange::BeginJournal(ChangeKind kind) {
   const fs::path& folder = system_.Folder();
   begun_ = JournalPath(folder, files_.front().Target, JournalState::Begun);
   committed_ = JournalPath(folder, files_.front().Target, JournalState::Committed);
   const std::vector<JournalEntry> entries = Entries();
   // The program that finds the journal after a kill acts on it only so.
-  if (!IsOfTheSuite(begun_, entries, ResolveStationFolder(folder))) {
+  if (!IsChangeOf(kind, entries, ResolveStationFolder(folder))) {
     throw Error(ErrorNumber::BadFileName, DisplayName(files_.front().Target),
                 "these files cannot change together");
   }
+  if (const std::optional<fs::path> other = NameOfAnotherKind(entries)) throw StandsInTheWay(*other);
   const std::string text = EncodeJournal(entries, folder);
 
   // A journal that a killed program left under these names is finished first.
   if (NameIsTaken(begun_) || NameIsTaken(committed_)) CompleteOrTakeBackChanges(system_);
-  for (const fs::path& left : {begun_, committed_}) {
-    if (NameIsTaken(left)) throw AnotherProgramChanges(left);
-  }
+  for (const fs::path& left : {begun_, committed_}) RefuseTakenName(left);
   const fs::path scratch = ScratchOfJournal(begun_);
   journal_ = CreateLockedScratch(scratch);
   bool named = false;
@@ -253,7 +284,7 @@ void FileChange::BeginJournal() {
     system_.Perform(FileOperation::Write, scratch, [&] { return WriteAll(journal_.Number(), text); });
     system_.Perform(FileOperation::Sync, scratch, [&] { return ErrnoUnless(fsync(journal_.Number()) == 0); });
     // A rename would put it over a journal that another program has begun since.
-    if (NameIsTaken(begun_)) throw AnotherProgramChanges(begun_);
+    RefuseTakenName(begun_);
     Move(system_, scratch, begun_);
     named = true;
     system_.SyncFolder(folder);
@@ -270,7 +301,7 @@ Descriptor FileChange::CreateLockedScratch(const fs::path& scratch) {
   constexpr int Tries = 3;
   for (int attempt = 1;; ++attempt) {
     if (NameIsTaken(scratch)) RemoveLeftScratch(system_, scratch);
-    if (NameIsTaken(scratch)) throw AnotherProgramChanges(scratch);
+    RefuseTakenName(scratch);
     Descriptor journal = system_.Open(scratch, O_RDWR | O_CREAT | O_EXCL);
     if (!LockUnlessHeldElsewhere(journal)) throw AnotherProgramChanges(scratch);
     if (StillAt(journal, scratch)) return journal;

@@ -15,10 +15,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/change_journal.h"
+#include "platform/change_kinds.h"
 #include "platform/descriptor.h"
 #include "platform/file_system.h"
 
@@ -33,8 +35,11 @@ struct ChangedFile {
 
 class FileChange {
  public:
-  // Throws Error before anything has changed, BadFileName for files that a journal may not change together.
-  FileChange(FileSystem& files, const std::vector<ChangedFile>& changed);
+  // One file that takes new content: in one rename, without a journal.
+  FileChange(FileSystem& files, const ChangedFile& only);
+  // The files of a change of `kind`, in its order. Throws Error before anything has changed: BadFileName for
+  // files that are not that kind's.
+  FileChange(FileSystem& files, ChangeKind kind, const std::vector<ChangedFile>& changed);
   FileChange(const FileChange&) = delete;
   FileChange& operator=(const FileChange&) = delete;
   // Without Commit, every file stays as it was.
@@ -56,8 +61,10 @@ class FileChange {
     bool Placed = false;  // the temporary file has the file's name
   };
 
+  FileChange(FileSystem& files, const std::vector<ChangedFile>& changed, std::optional<ChangeKind> kind);
+
   std::vector<JournalEntry> Entries() const;
-  void BeginJournal();
+  void BeginJournal(ChangeKind kind);
   Descriptor CreateLockedScratch(const std::filesystem::path& scratch);
   void PlaceFiles();
   // Moves every file back as it was, or gives false when that fails and the journal must finish the change.
@@ -76,8 +83,9 @@ class FileChange {
 
 // Completes each change that a killed program committed and takes back each that it only began, with their
 // traces, and removes the scratch of a journal that a killed program left. Leaves alone a change whose
-// program still runs, and a journal that no change of the suite can have written. Throws Error, naming the
-// journal, when a change cannot be completed or a committed journal does not read.
+// program still runs, and a journal that no change of the suite can have written, with every file that it
+// names. Throws Error, naming the journal, when a change cannot be completed or a committed journal does not
+// read.
 void CompleteOrTakeBackChanges(FileSystem& files);
 
 }  // namespace kotra

@@ -81,13 +81,17 @@ std::string FileSystem::ReadOrCreate(std::string_view name) {
   return ReadAll(OpenOrCreate(path, O_RDONLY), path);
 }
 
-void FileSystem::Replace(std::string_view name, std::string_view content) { ReplaceAll({{name, content}}); }
+void FileSystem::Replace(std::string_view name, std::string_view content) {
+  FileChange change(*this, ChangedFile{.Name = name});
+  change.Content(0).Append(content);
+  change.Commit();
+}
 
-void FileSystem::ReplaceAll(std::initializer_list<NewContent> contents) {
+void FileSystem::ReplaceAll(ChangeKind kind, std::initializer_list<NewContent> contents) {
   std::vector<ChangedFile> changed;
   for (const NewContent& file : contents)
     changed.push_back({.Name = file.Name, .TemporaryName = file.TemporaryName});
-  FileChange change(*this, changed);
+  FileChange change(*this, kind, changed);
   for (std::size_t index = 0; index < contents.size(); ++index) {
     change.Content(index).Append(std::data(contents)[index].Content);
   }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/change_kinds.h"
 #include "platform/descriptor.h"
 #include "platform/error.h"
 
@@ -54,8 +55,8 @@ class FileSystem {
   std::string ReadOrCreate(std::string_view name);
   // Like a Replacement, this refuses a file that is open as a RecordFile, and so does DeleteFile.
   void Replace(std::string_view name, std::string_view content);
-  // For files that belong together: they change as one FileChange.
-  void ReplaceAll(std::initializer_list<NewContent> contents);
+  // For files that belong together: they change as one FileChange of `kind`, in its order.
+  void ReplaceAll(ChangeKind kind, std::initializer_list<NewContent> contents);
   // A missing file is no error.
   void DeleteFile(std::string_view name);
 

@@ -148,7 +148,7 @@ void SplitLogFile(Ui& ui, ToolsState& state) {
     AppendQso(reader.RecordNo() <= lastOfFirst ? first : second, reader.Qso());
     ShowCallInWork(ui, reader.Qso().Call);
   }
-  ui.Pc.Files.ReplaceAll({{FirstSplitName, first}, {SecondSplitName, second}});
+  ui.Pc.Files.ReplaceAll(ChangeKind::SplitLog, {{FirstSplitName, first}, {SecondSplitName, second}});
 
   PrintAt(ui, 10, ResultColumn, "You Have Now");
   PrintLines(ui, 12, ResultColumn,

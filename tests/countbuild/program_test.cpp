@@ -78,6 +78,18 @@ TEST(BuilderProgram, RunsWithoutATerminalAndGivesTheSameBytesAgain) {
   EXPECT_TRUE(station.Contents() == before);
 }
 
+TEST(BuilderProgram, AFileOfAnotherKindUnderItsJournalsNameIsNamedAndKept) {
+  Station station;
+  station.AddShippedData();
+  station.Write("~KOTCOUNT.ABX.CHANGE", "the operator's notes");
+  const auto before = station.Contents();
+  TerminalSession run(station, {.Program = "kotcount", .OnTerminal = false});
+  EXPECT_EQ(run.WaitForExit(), 1);
+  EXPECT_EQ(run.ErrorOutput(),
+            "kotcount: error 57: ~KOTCOUNT.ABX.CHANGE: a file of another kind stands in the way\n");
+  EXPECT_TRUE(station.Contents() == before);
+}
+
 TEST(BuilderProgram, AFullDiskLeavesAllOldFilesAndTheTerminalAsItWas) {
   Station station;
   station.AddShippedData();

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 
 #include "platform/change_journal.h"
 #include "platform/file_change.h"
@@ -110,28 +112,32 @@ TEST_F(Files, AChangeIsSyncedBeforeItTakesTheName) {
 
 TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesItsName) {
   using enum FileOperation;
-  station.Write("A", "old");
-  station.Write("B", "old");
+  station.Write("SPLIT1.LOG", "old");
+  station.Write("SPLIT2.LOG", "old");
   std::vector<std::pair<FileOperation, std::string>> operations;
   files.SetFaultHook([&](FileOperation operation, const fs::path& path) {
     operations.emplace_back(operation, fs::is_directory(path) ? "folder" : path.filename().string());
     return 0;
   });
-  files.ReplaceAll({{"A", "1"}, {"B", "2"}});
+  files.ReplaceAll(ChangeKind::SplitLog, {{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}});
   using Step = std::pair<FileOperation, std::string>;
-  EXPECT_THAT(operations,
-              ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"},
-                          Step{Sync, "~A.CHANGE.$$$"}, Step{Rename, "~A.CHANGE"}, Step{Open, "folder"},
-                          Step{Sync, "folder"},  // the journal is on the disk, whole
-                          Step{Open, "~A.$$$"}, Step{Open, "~B.$$$"}, Step{Write, "A"}, Step{Sync, "A"},
-                          Step{Write, "B"}, Step{Sync, "B"}, Step{Open, "folder"}, Step{Sync, "folder"},
-                          Step{Rename, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"},  // committed
-                          Step{Link, "~A.OLD"}, Step{Rename, "A"}, Step{Link, "~B.OLD"}, Step{Rename, "B"},
-                          Step{Open, "folder"}, Step{Sync, "folder"},  // every file is new
-                          Step{Delete, "~A.OLD"}, Step{Delete, "~B.OLD"}, Step{Open, "folder"},
-                          Step{Sync, "folder"},  // no backup outlives the journal
-                          Step{Delete, "~A.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "1"}, {"B", "2"}}));
+  EXPECT_THAT(
+      operations,
+      ElementsAre(Step{Open, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Write, "~SPLIT1.LOG.CHANGE.$$$"},
+                  Step{Sync, "~SPLIT1.LOG.CHANGE.$$$"}, Step{Rename, "~SPLIT1.LOG.CHANGE"},
+                  Step{Open, "folder"}, Step{Sync, "folder"},  // the journal is on the disk, whole
+                  Step{Open, "~SPLIT1.LOG.$$$"}, Step{Open, "~SPLIT2.LOG.$$$"}, Step{Write, "SPLIT1.LOG"},
+                  Step{Sync, "SPLIT1.LOG"}, Step{Write, "SPLIT2.LOG"}, Step{Sync, "SPLIT2.LOG"},
+                  Step{Open, "folder"}, Step{Sync, "folder"}, Step{Rename, "~SPLIT1.LOG.COMMIT"},
+                  Step{Open, "folder"}, Step{Sync, "folder"},  // committed
+                  Step{Link, "~SPLIT1.LOG.OLD"}, Step{Rename, "SPLIT1.LOG"}, Step{Link, "~SPLIT2.LOG.OLD"},
+                  Step{Rename, "SPLIT2.LOG"}, Step{Open, "folder"},
+                  Step{Sync, "folder"},  // every file is new
+                  Step{Delete, "~SPLIT1.LOG.OLD"}, Step{Delete, "~SPLIT2.LOG.OLD"}, Step{Open, "folder"},
+                  Step{Sync, "folder"},  // no backup outlives the journal
+                  Step{Delete, "~SPLIT1.LOG.COMMIT"}, Step{Open, "folder"}, Step{Sync, "folder"}));
+  EXPECT_EQ(station.Contents(),
+            (std::map<std::string, std::string>{{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}}));
 }
 
 TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
@@ -157,39 +163,69 @@ TEST_F(Files, WhicheverOperationFailsTheFileIsOldOrNewAndTheFailureIsKnown) {
   }
 }
 
-// Three files change together, two of them there before, and a fourth goes; a change is whole when all are
-// old or all new.
+using Contents = std::map<std::string, std::string>;
+
+// The files of a DXCC statistic and a bank, and three changes of them: one that replaces files and makes one,
+// a merge under its own temporary name, and one that only takes files away. A change is whole when all of its
+// files are old or all new.
 class FilesThatChangeTogether : public Files {
  protected:
   FilesThatChangeTogether() { StartAfresh(); }
 
   void StartAfresh() const {
     for (const auto& [name, content] : station.Contents()) station.Remove(name);
-    station.Write("A", "old A");
-    station.Write("B", "old B");
-    station.Write("D.CFG", "old D");
+    for (const auto& [name, content] : old) station.Write(name, content);
   }
 
   void Change() {
-    FileChange change(files, {{.Name = "A"},
-                              {.Name = "B"},
-                              {.Name = "C", .TemporaryName = MergeTemporaryName},
-                              {.Name = "D.CFG", .Removed = true}});
-    for (const auto& [index, content] : {std::pair{0, "new A"}, {1, "new B"}, {2, "new C"}}) {
+    FileChange change(
+        files, ChangeKind::DxccStatistic,
+        {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}, {.Name = "DXCCMIX.TXT"}});
+    for (const auto& [index, content] :
+         {std::pair{0, "new status"}, {1, "new all"}, {2, "new mix"}, {3, "new text"}}) {
       change.Content(index).Append(content);
     }
     change.Commit();
   }
 
-  // A change that only takes a file away.
-  void Removal() {
-    FileChange change(files, {{.Name = "D.CFG", .Removed = true}});
+  void Merge() {
+    FileChange change(files, ChangeKind::BankMerge,
+                      {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK", .TemporaryName = MergeTemporaryName}});
+    change.Content(0).Append("new counts");
+    change.Content(1).Append("new calls");
     change.Commit();
   }
 
-  const std::map<std::string, std::string> old = {{"A", "old A"}, {"B", "old B"}, {"D.CFG", "old D"}};
-  const std::map<std::string, std::string> changed = {{"A", "new A"}, {"B", "new B"}, {"C", "new C"}};
-  const std::map<std::string, std::string> removed = {{"A", "old A"}, {"B", "old B"}};
+  void Removal() {
+    FileChange change(files, ChangeKind::BankRemoval,
+                      {{.Name = "BANK.BNK", .Removed = true}, {.Name = "BANK.CFG", .Removed = true}});
+    change.Commit();
+  }
+
+  const Contents old = {{"KOTDXCC.DAT", "old status"},
+                        {"DXCCALL.LOG", "old all"},
+                        {"DXCCMIX.LOG", "old mix"},
+                        {"BANK.BNK", "old calls"},
+                        {"BANK.CFG", "old counts"}};
+  const Contents changed = {{"KOTDXCC.DAT", "new status"}, {"DXCCALL.LOG", "new all"},
+                            {"DXCCMIX.LOG", "new mix"},    {"DXCCMIX.TXT", "new text"},
+                            {"BANK.BNK", "old calls"},     {"BANK.CFG", "old counts"}};
+  const Contents merged = {{"KOTDXCC.DAT", "old status"},
+                           {"DXCCALL.LOG", "old all"},
+                           {"DXCCMIX.LOG", "old mix"},
+                           {"BANK.BNK", "new calls"},
+                           {"BANK.CFG", "new counts"}};
+  const Contents removed = {
+      {"KOTDXCC.DAT", "old status"}, {"DXCCALL.LOG", "old all"}, {"DXCCMIX.LOG", "old mix"}};
+
+  struct Made {
+    std::string Name;
+    std::function<void()> Make;
+    Contents After;
+  };
+  const std::vector<Made> changes = {{"files replaced and made", [&] { Change(); }, changed},
+                                     {"a bank merged", [&] { Merge(); }, merged},
+                                     {"a bank removed", [&] { Removal(); }, removed}};
 };
 
 TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
@@ -200,7 +236,7 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
     }
     return 0;
   });
-  files.ReplaceAll({{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
+  files.ReplaceAll(ChangeKind::BankMerge, {{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
   std::string documented;
   for (const std::string& line : rig::DocumentedExample("file-formats.md", "~BANK.CFG.CHANGE")) {
     documented += line + '\n';
@@ -209,12 +245,6 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
 }
 
 TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProgramAllOldOrAllNew) {
-  const struct {
-    std::string Name;
-    std::function<void()> Make;
-    std::map<std::string, std::string> Made;
-  } changes[] = {{"files replaced, made and removed", [&] { Change(); }, changed},
-                 {"a file removed", [&] { Removal(); }, removed}};
   for (const auto& [name, make, made] : changes) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE(name + ", killed at operation " + std::to_string(n));
@@ -234,11 +264,10 @@ TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProg
       ASSERT_EQ(waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFEXITED(status) || WTERMSIG(status) == SIGKILL) << "the change crashed";
       // Before any program starts again, each name holds a whole file, old or new; a removed one may be gone.
-      for (const std::string file : {"A", "B", "C", "D.CFG"}) {
+      for (const std::string file :
+           {"KOTDXCC.DAT", "DXCCALL.LOG", "DXCCMIX.LOG", "DXCCMIX.TXT", "BANK.BNK", "BANK.CFG"}) {
         const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
-        const auto as = [&](const std::map<std::string, std::string>& set) {
-          return set.contains(file) ? set.at(file) : "(gone)";
-        };
+        const auto as = [&](const Contents& set) { return set.contains(file) ? set.at(file) : "(gone)"; };
         EXPECT_THAT(found, testing::AnyOf(as(old), as(made))) << file;
       }
       CompleteOrTakeBackChanges(files);
@@ -252,18 +281,20 @@ TEST_F(FilesThatChangeTogether, AKillAtAnyStepLeavesEveryNameWholeAndTheNextProg
 }
 
 TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
-  for (int n = 1; n == 1 || station.HasFailed(); ++n) {
-    SCOPED_TRACE("operation " + std::to_string(n) + " fails");
-    station.FailOperation(0);
-    StartAfresh();
-    station.FailOperation(n);
-    const bool threw = ErrorOf([&] { Change(); }) == ErrorNumber::DeviceIo;
-    const bool late = files.TakeLateError().has_value();
-    EXPECT_EQ(threw || late, station.HasFailed());
-    // Once every file is new, only tidying up is left, and a failure there is told too; the next program
-    // removes what it left.
-    if (late) CompleteOrTakeBackChanges(files);
-    EXPECT_EQ(station.Contents(), threw ? old : changed);
+  for (const auto& [name, make, made] : changes) {
+    for (int n = 1; n == 1 || station.HasFailed(); ++n) {
+      SCOPED_TRACE(name + ", operation " + std::to_string(n) + " fails");
+      station.FailOperation(0);
+      StartAfresh();
+      station.FailOperation(n);
+      const bool threw = ErrorOf(make) == ErrorNumber::DeviceIo;
+      const bool late = files.TakeLateError().has_value();
+      EXPECT_EQ(threw || late, station.HasFailed());
+      // Once every file is new, only tidying up is left, and a failure there is told too; the next program
+      // removes what it left.
+      if (late) CompleteOrTakeBackChanges(files);
+      EXPECT_EQ(station.Contents(), threw ? old : made);
+    }
   }
 }
 
@@ -322,14 +353,15 @@ TEST_F(FilesThatChangeTogether, AChangeWhoseProgramStillRunsIsLeftToIt) {
   ChangeInAnotherProgram change(
       files, [&] { Change(); },
       [](FileOperation operation, const fs::path& path) {
-        return operation == FileOperation::Rename && path.filename() == "B";
+        return operation == FileOperation::Rename && path.filename() == "DXCCALL.LOG";
       });
-  // Halfway through: A is new, B not yet. Another program starting now must not finish it.
-  const std::map<std::string, std::string> halfway = station.Contents();
+  // Halfway through: the first file is new, the second not yet. Another program starting now must not
+  // finish it.
+  const Contents halfway = station.Contents();
   CompleteOrTakeBackChanges(files);
   EXPECT_EQ(station.Contents(), halfway);
-  EXPECT_EQ(station.Read("A"), "new A");
-  EXPECT_EQ(station.Read("B"), "old B");
+  EXPECT_EQ(station.Read("KOTDXCC.DAT"), "new status");
+  EXPECT_EQ(station.Read("DXCCALL.LOG"), "old all");
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
 }
@@ -340,7 +372,7 @@ TEST_F(FilesThatChangeTogether, AProgramThatStartsWhileAJournalIsWrittenLeavesIt
       [](FileOperation operation, const fs::path&) {
         return operation == FileOperation::Write;  // the journal's
       });
-  EXPECT_FALSE(station.Has("~A.CHANGE")) << "the journal has its name before it is whole";
+  EXPECT_FALSE(station.Has("~KOTDXCC.DAT.CHANGE")) << "the journal has its name before it is whole";
   CompleteOrTakeBackChanges(files);
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
@@ -350,13 +382,14 @@ TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesI
   ChangeInAnotherProgram change(
       files, [&] { Change(); },
       [](FileOperation operation, const fs::path& path) {
-        return operation == FileOperation::Link && path.filename() == "~B.OLD";
+        return operation == FileOperation::Link && path.filename() == "~DXCCALL.LOG.OLD";
       });
   try {
     Change();
     ADD_FAILURE() << "a second change of the same files went through";
   } catch (const Error& error) {
-    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT: another program is changing these files"));
+    EXPECT_THAT(error.what(),
+                testing::HasSubstr("~KOTDXCC.DAT.COMMIT: another program is changing these files"));
   }
   EXPECT_TRUE(change.Resume());
   EXPECT_EQ(station.Contents(), changed);
@@ -365,29 +398,43 @@ TEST_F(FilesThatChangeTogether, ALineThatSaysAnotherProgramChangesTheFilesNamesI
 TEST_F(FilesThatChangeTogether, AJournalActsOnlyOnFilesOfTheStationAndBesideThem) {
   station.Write("cloud/LINKED.LOG", "old linked");
   station.Write("cloud/~LINKED.LOG.$$$", "new linked");
-  fs::create_symlink("cloud/LINKED.LOG", station.Folder / "MY.LOG");
+  station.Write("~SPLIT2.LOG.$$$", "new second half");
+  fs::create_symlink("cloud/LINKED.LOG", station.Folder / "SPLIT1.LOG");
   station.Write("elsewhere/PRECIOUS", "the operator's own");
   station.Write("elsewhere/~PRECIOUS.OLD", "the operator's own too");
+  station.Write("~KOTDXCC.DAT.$$$", "new status");
   const std::string journal = "KOTRA change\n";
-  // A journal that a change of the suite can write: a file reached through a link in the station folder.
-  station.Write("~LINKED.LOG.COMMIT",
-                journal + "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\nend\n");
-  // And three that it cannot: a file outside, a temporary away from its file, a backup of another name.
-  station.Write("~PRECIOUS.COMMIT", journal + "elsewhere/PRECIOUS\nA\nelsewhere/~PRECIOUS.OLD\nend\n");
-  station.Write("~A.CHANGE", journal + "A\nelsewhere/PRECIOUS\n~A.OLD\nend\n");
-  station.Write("~B.COMMIT", journal + "B\n~B.$$$\nelsewhere/~PRECIOUS.OLD\nend\n");
+  // A journal that a change of the suite can write: a split whose first half is reached through a link in the
+  // station folder.
+  station.Write("~LINKED.LOG.COMMIT", journal +
+                                          "cloud/LINKED.LOG\ncloud/~LINKED.LOG.$$$\ncloud/~LINKED.LOG.OLD\n"
+                                          "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
+  // And three that it cannot: a file of no change, a temporary away from its file, a backup of another name.
+  station.Write("~PRECIOUS.COMMIT",
+                journal + "elsewhere/PRECIOUS\nKOTDXCC.DAT\nelsewhere/~PRECIOUS.OLD\nend\n");
+  station.Write("~KOTDXCC.DAT.CHANGE", journal +
+                                           "KOTDXCC.DAT\nelsewhere/PRECIOUS\n~KOTDXCC.DAT.OLD\n"
+                                           "DXCCALL.LOG\n~DXCCALL.LOG.$$$\n~DXCCALL.LOG.OLD\n"
+                                           "DXCCMIX.LOG\n~DXCCMIX.LOG.$$$\n~DXCCMIX.LOG.OLD\n"
+                                           "DXCCMIX.TXT\n~DXCCMIX.TXT.$$$\n~DXCCMIX.TXT.OLD\nend\n");
+  station.Write("~BANK.BNK.COMMIT",
+                journal + "BANK.BNK\n\nelsewhere/~PRECIOUS.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\nend\n");
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Read("MY.LOG"), "new linked");
+  EXPECT_EQ(station.Read("SPLIT1.LOG"), "new linked");
+  EXPECT_EQ(station.Read("SPLIT2.LOG"), "new second half");
   EXPECT_FALSE(station.Has("~LINKED.LOG.COMMIT"));
-  EXPECT_EQ(station.Read("A"), "old A");
+  EXPECT_EQ(station.Read("KOTDXCC.DAT"), "old status");
+  EXPECT_EQ(station.Read("~KOTDXCC.DAT.$$$"), "new status");
+  EXPECT_EQ(station.Read("BANK.BNK"), "old calls");
   EXPECT_EQ(station.Read("elsewhere/PRECIOUS"), "the operator's own");
   EXPECT_EQ(station.Read("elsewhere/~PRECIOUS.OLD"), "the operator's own too");
-  for (const char* left : {"~PRECIOUS.COMMIT", "~A.CHANGE", "~B.COMMIT"}) {
+  for (const char* left : {"~PRECIOUS.COMMIT", "~KOTDXCC.DAT.CHANGE", "~BANK.BNK.COMMIT"}) {
     EXPECT_TRUE(station.Has(left)) << left;
   }
 }
 
-// Everything under a folder: each file with its content, each link with where it leads.
+// Everything under a folder: each file with its content, each link with where it leads, and what else stands
+// there.
 std::map<std::string, std::string> Tree(const fs::path& folder) {
   std::map<std::string, std::string> tree;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -397,22 +444,131 @@ std::map<std::string, std::string> Tree(const fs::path& folder) {
     } else if (entry.is_regular_file()) {
       std::ifstream in(entry.path(), std::ios::binary);
       tree[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    } else {
+      tree[name] = entry.is_directory() ? "(folder)" : entry.is_fifo() ? "(pipe)" : "(device)";
     }
   }
   return tree;
 }
 
-// A station folder with a log, a bank, the files of a split, a link to a folder outside and the operator's
-// own files there, and a journal that no change of the suite can have written, or one that does not read.
+// What stands under a name instead of a regular file. Gives false where it cannot be made.
+enum class Special { Pipe, Folder, Device, Link };
+
+bool Make(const fs::path& path, Special kind) {
+  fs::remove(path);
+  switch (kind) {
+    case Special::Pipe: return mkfifo(path.c_str(), 0666) == 0;
+    case Special::Folder: return fs::create_directory(path);
+    case Special::Device: return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;  // as /dev/null
+    case Special::Link: fs::create_symlink("KOTMAIN.LOG", path); return true;
+  }
+  return false;
+}
+
+// A station folder with a log, banks, the files of a split and of the country builder, a link to a folder
+// outside and the operator's own files there, and a journal that no change of the suite can have written, or
+// one that does not read, or a name of a change held by something else than a regular file.
 TEST(HostileJournals, TouchNothingButTheirOwnName) {
-  enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds };
+  // ItStandsInTheWay: the start goes on, and the builder's change, which needs the name, says what is there
+  // and stops before it has changed anything.
+  enum Outcome { LeftAlone, OnlyItGoes, ItStaysAndTheProgramEnds, ItStandsInTheWay };
   const std::string heading = "KOTRA change\n";
+  const std::string split =
+      heading +
+      "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nSPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
+  const std::string secondHalf = "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\n";
+  const std::string removal = heading + "BANK.BNK\n\n~BANK.BNK.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\n";
+  const std::string countryRest =
+      "KOTCOUNT.INX\nKOTCTEMP.INX\n~KOTCOUNT.INX.OLD\nKOTCOUNT.HDR\nKOTCTEMP.HDR\n~KOTCOUNT.HDR.OLD\n";
   const struct {
     std::string Case;
     std::string Name;
     std::string Text;
     Outcome Expected;
+    std::string At = {};  // a name that holds something else than a regular file
+    Special Is = {};
   } journals[] = {
+      // Names that hold no regular file.
+      {"a pipe as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT1.LOG.$$$", Special::Pipe},
+      {"a pipe as a temporary, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
+       Special::Pipe},
+      {"a pipe as the temporary of the log", "~KOTMAIN.LOG.COMMIT",
+       heading + "KOTMAIN.LOG\n~KOTMAIN.LOG.$$$\n~KOTMAIN.LOG.OLD\nend\n", LeftAlone, "~KOTMAIN.LOG.$$$",
+       Special::Pipe},
+      {"a folder as a temporary, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT1.LOG.$$$",
+       Special::Folder},
+      {"a folder as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT2.LOG.$$$", Special::Folder},
+      {"a device as a temporary, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone,
+       "~SPLIT1.LOG.$$$", Special::Device},
+      {"a pipe as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Pipe},
+      {"a folder as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT2.LOG",
+       Special::Folder},
+      {"a device as a file, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Device},
+      {"a link as a file, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "SPLIT1.LOG",
+       Special::Link},
+      {"a pipe as a removed bank", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "BANK.BNK",
+       Special::Pipe},
+      {"a pipe as a backup, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.OLD",
+       Special::Pipe},
+      {"a folder as a backup, begun", "~SPLIT1.LOG.CHANGE", split + "end\n", LeftAlone, "~SPLIT2.LOG.OLD",
+       Special::Folder},
+      {"a folder as a backup, committed", "~SPLIT1.LOG.COMMIT", split + "end\n", LeftAlone, "~SPLIT1.LOG.OLD",
+       Special::Folder},
+      {"a device as a backup, committed", "~BANK.BNK.COMMIT", removal + "end\n", LeftAlone, "~BANK.CFG.OLD",
+       Special::Device},
+      // Files of no change.
+      {"the log as the first half of a split", "~KOTMAIN.LOG.COMMIT",
+       heading + "KOTMAIN.LOG\n~KOTMAIN.LOG.$$$\n~KOTMAIN.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"the country list as a country file", "~KOTCOUNT.ASC.COMMIT",
+       heading + "KOTCOUNT.ASC\nKOTCTEMP.ASC\n~KOTCOUNT.ASC.OLD\n" + countryRest + "end\n", LeftAlone},
+      {"another journal as a file", "~~X.COMMIT.COMMIT",
+       heading + "~X.COMMIT\n~~X.COMMIT.$$$\n~~X.COMMIT.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"another journal as a removed bank", "~~X.COMMIT.COMMIT",
+       heading + "~X.COMMIT\n\n~~X.COMMIT.OLD\n~X.CFG\n\n~~X.CFG.OLD\nend\n", LeftAlone},
+      // Sets that are no kind's.
+      {"a split with a file too many", "~SPLIT1.LOG.COMMIT",
+       split + "SPLIT3.LOG\n~SPLIT3.LOG.$$$\n~SPLIT3.LOG.OLD\nend\n", LeftAlone},
+      {"half a split", "~SPLIT1.LOG.COMMIT", heading + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nend\n",
+       LeftAlone},
+      {"a split out of order", "~SPLIT2.LOG.COMMIT",
+       heading + secondHalf + "SPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\nend\n", LeftAlone},
+      {"the removal of two banks", "~BANK.BNK.COMMIT",
+       removal + "OTHER.BNK\n\n~OTHER.BNK.OLD\nOTHER.CFG\n\n~OTHER.CFG.OLD\nend\n", LeftAlone},
+      {"the removal of two banks without statistics", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n\n~BANK.BNK.OLD\nOTHER.BNK\n\n~OTHER.BNK.OLD\nend\n", LeftAlone},
+      {"the removal of a bank with the statistics of another", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n\n~BANK.BNK.OLD\nOTHER.CFG\n\n~OTHER.CFG.OLD\nend\n", LeftAlone},
+      {"a merge with the statistics of another bank", "~OTHER.CFG.COMMIT",
+       heading + "OTHER.CFG\n~OTHER.CFG.$$$\n~OTHER.CFG.OLD\nBANK.BNK\n~0tempxr.y$q\n~BANK.BNK.OLD\nend\n",
+       LeftAlone},
+      {"a removed bank with a temporary", "~BANK.BNK.COMMIT",
+       heading + "BANK.BNK\n~BANK.BNK.$$$\n~BANK.BNK.OLD\nBANK.CFG\n\n~BANK.CFG.OLD\nend\n", LeftAlone},
+      {"a country file with the temporary of another file", "~KOTCOUNT.ABX.COMMIT",
+       heading + "KOTCOUNT.ABX\n~KOTCOUNT.ABX.$$$\n~KOTCOUNT.ABX.OLD\n" + countryRest + "end\n", LeftAlone},
+      {"a split under the merge's temporary", "~SPLIT1.LOG.COMMIT",
+       heading + "SPLIT1.LOG\n~0tempxr.y$q\n~SPLIT1.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"the temporary of a split reached by .. through a link", "~SPLIT1.LOG.COMMIT",
+       heading + "SPLIT1.LOG\nlink/../~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n" + secondHalf + "end\n", LeftAlone},
+      {"a bank reached by .. through a link", "~PRECIOUS.BNK.COMMIT",
+       heading + "link/../PRECIOUS.BNK\n\nlink/../~PRECIOUS.BNK.OLD\nlink/../PRECIOUS.CFG\n\n"
+                 "link/../~PRECIOUS.CFG.OLD\nend\n",
+       LeftAlone},
+      // A name that the builder's change needs.
+      {"a file of another kind under the builder's journal name", "~KOTCOUNT.ABX.CHANGE",
+       "the operator's notes", ItStandsInTheWay},
+      {"a journal of no change under the builder's journal name", "~KOTCOUNT.ABX.COMMIT",
+       heading + "KOTCOUNT.ABX\nKOTCTEMP.ABX\n~KOTCOUNT.ABX.OLD\nend\n", ItStandsInTheWay},
+      {"a folder under the builder's journal name", "~KOTCOUNT.ABX.CHANGE", "", ItStandsInTheWay,
+       "~KOTCOUNT.ABX.CHANGE", Special::Folder},
+      {"a pipe under the scratch of the builder's journal", "~KOTCOUNT.ABX.CHANGE.$$$", "", ItStandsInTheWay,
+       "~KOTCOUNT.ABX.CHANGE.$$$", Special::Pipe},
+      {"a folder under the name of a builder's temporary", "KOTCTEMP.HDR", "", ItStandsInTheWay,
+       "KOTCTEMP.HDR", Special::Folder},
+      // Journals of no change, and journals that do not read.
       {"a temporary reached by .. through a link", "~A.CHANGE",
        heading + "A\nlink/../PRECIOUS\n~A.OLD\nend\n", LeftAlone},
       {"a file reached by .. through a link", "~PRECIOUS.COMMIT",
@@ -452,25 +608,47 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
       {"huge, committed", "~BANK.BNK.COMMIT", heading + std::string(1 << 20, 'A') + "\nend\n",
        ItStaysAndTheProgramEnds},
   };
-  for (const auto& [what, name, text, expected] : journals) {
+  for (const auto& [what, name, text, expected, at, is] : journals) {
     SCOPED_TRACE(what);
     rig::Station world;
     const fs::path folder = world.Folder / "station";
     world.Write("station/KOTMAIN.LOG", "the QSOs of a lifetime");
+    world.Write("station/~KOTMAIN.LOG.$$$", "a stranger's");
+    world.Write("station/KOTCOUNT.ASC", "the country list");
+    for (const std::string country : {"ABX", "INX", "HDR", "ASC"}) {
+      if (country != "ASC") world.Write("station/KOTCOUNT." + country, "a country file");
+      world.Write("station/KOTCTEMP." + country, "a builder's remains");
+    }
+    world.Write("station/~KOTCOUNT.ABX.$$$", "a stranger's");
     world.Write("station/SPLIT1.LOG", "a split");
-    world.Write("station/~SPLIT1.LOG.$$$", "a split's remains");
+    world.Write("station/SPLIT2.LOG", "a split");
+    world.Write("station/SPLIT3.LOG", "a log");
+    for (const std::string half : {"1", "2", "3"}) {
+      world.Write("station/~SPLIT" + half + ".LOG.$$$", "a split's remains");
+    }
     world.Write("station/BANK.BNK", "calls");
     world.Write("station/BANK.CFG", "counts");
+    world.Write("station/OTHER.BNK", "other calls");
+    world.Write("station/OTHER.CFG", "other counts");
     world.Write("station/~BANK.BNK.$$$", "a merge's remains");
+    world.Write("station/~OTHER.CFG.$$$", "a merge's remains");
     world.Write("station/~0tempxr.y$q", "a merge's remains");
+    world.Write("station/~X.COMMIT", heading + "X\n~X.$$$\n~X.OLD\nend\n");
+    world.Write("station/~~X.COMMIT.$$$", "a stranger's");
     world.Write("outside/PRECIOUS", "the operator's own");
     world.Write("outside/~PRECIOUS.$$$", "the operator's own too");
+    world.Write("outside/~SPLIT1.LOG.$$$", "the operator's own too");
     world.Write("outside/PRECIOUS.BNK", "the operator's own bank");
+    world.Write("outside/PRECIOUS.CFG", "the operator's own counts");
     world.Write("outside/deep/FILE", "a file");
     fs::create_symlink("../outside/deep", folder / "link");
     fs::create_symlink("KOTMAIN.LOG", folder / "LINK.LOG");
     world.Write("station/LINK.LOG.$$$", "");
     world.Write("station/" + name, text);
+    if (!at.empty() && !Make(folder / at, is)) {
+      std::cerr << what << ": cannot be made here\n";
+      continue;
+    }
     const std::map<std::string, std::string> before = Tree(world.Folder);
 
     FileSystem files(folder);
@@ -480,66 +658,113 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
     } catch (const Error& error) {
       line = error.what();
     }
-    std::map<std::string, std::string> after = before;
-    if (expected == OnlyItGoes) after.erase("station/" + name);
-    EXPECT_EQ(Tree(world.Folder), after);
     if (expected == ItStaysAndTheProgramEnds) {
       EXPECT_THAT(line, testing::HasSubstr(name));
     } else {
-      EXPECT_EQ(line, "");
+      EXPECT_EQ(line, "");  // the start goes on
     }
+    if (expected == ItStandsInTheWay) {
+      try {
+        files.ReplaceAll(ChangeKind::CountryFiles, {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
+                                                    {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
+                                                    {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
+      } catch (const Error& error) {
+        line = error.what();
+      }
+      EXPECT_EQ(line, "error 57: " + name + ": a file of another kind stands in the way");
+    }
+    std::map<std::string, std::string> after = before;
+    if (expected == OnlyItGoes) after.erase("station/" + name);
+    EXPECT_EQ(Tree(world.Folder), after);
   }
 }
 
 TEST_F(FilesThatChangeTogether, AChangeThatCannotBeCompletedIsToldNamingItsJournalAndKeptForTheNextStart) {
-  station.Write("~A.$$$", "new A");
-  station.Write("~B.$$$", "new B");
-  station.Write("~A.COMMIT", "KOTRA change\nA\n~A.$$$\n~A.OLD\nB\n~B.$$$\n~B.OLD\nend\n");
+  station.Write("~SPLIT1.LOG.$$$", "new 1");
+  station.Write("~SPLIT2.LOG.$$$", "new 2");
+  station.Write("~SPLIT1.LOG.COMMIT",
+                "KOTRA change\nSPLIT1.LOG\n~SPLIT1.LOG.$$$\n~SPLIT1.LOG.OLD\n"
+                "SPLIT2.LOG\n~SPLIT2.LOG.$$$\n~SPLIT2.LOG.OLD\nend\n");
   files.SetFaultHook([](FileOperation operation, const fs::path& path) {
-    return operation == FileOperation::Rename && path.filename() == "B" ? EIO : 0;
+    return operation == FileOperation::Rename && path.filename() == "SPLIT2.LOG" ? EIO : 0;
   });
   try {
     CompleteOrTakeBackChanges(files);
     ADD_FAILURE() << "the failure was not told";
   } catch (const Error& error) {
     EXPECT_EQ(error.Number(), ErrorNumber::DeviceIo);
-    EXPECT_THAT(error.what(), testing::HasSubstr("B: Input/output error"));
-    EXPECT_THAT(error.what(), testing::HasSubstr("~A.COMMIT"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("SPLIT2.LOG: Input/output error"));
+    EXPECT_THAT(error.what(), testing::HasSubstr("~SPLIT1.LOG.COMMIT"));
   }
-  EXPECT_TRUE(station.Has("~A.COMMIT"));
+  EXPECT_TRUE(station.Has("~SPLIT1.LOG.COMMIT"));
   files.SetFaultHook(nullptr);
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Contents(),
-            (std::map<std::string, std::string>{{"A", "new A"}, {"B", "new B"}, {"D.CFG", "old D"}}));
+  Contents split = old;
+  split.insert({{"SPLIT1.LOG", "new 1"}, {"SPLIT2.LOG", "new 2"}});
+  EXPECT_EQ(station.Contents(), split);
 }
 
 TEST_F(FilesThatChangeTogether, AJournalCutShortGoesWithNothingElse) {
   // Cut short while it was written, so before any file of it was made: whatever it names is not its own.
-  station.Write("~A.CHANGE", "KOTRA change\nA\n~A.$$$\n");
-  station.Write("~A.$$$", "the operator's own");
+  station.Write("~KOTDXCC.DAT.CHANGE", "KOTRA change\nKOTDXCC.DAT\n~KOTDXCC.DAT.$$$\n");
+  station.Write("~KOTDXCC.DAT.$$$", "the operator's own");
   station.Write("~X.COMMIT", "not a journal");
   station.Write("~NOTES.TXT", "the operator's own");
   // And the scratch of a journal that a killed program was writing.
-  station.Write("~B.CHANGE.$$$", "KOTRA ch");
+  station.Write("~BANK.CFG.CHANGE.$$$", "KOTRA ch");
   CompleteOrTakeBackChanges(files);
-  EXPECT_EQ(station.Contents(), (std::map<std::string, std::string>{{"A", "old A"},
-                                                                    {"B", "old B"},
-                                                                    {"D.CFG", "old D"},
-                                                                    {"~A.$$$", "the operator's own"},
-                                                                    {"~X.COMMIT", "not a journal"},
-                                                                    {"~NOTES.TXT", "the operator's own"}}));
+  Contents kept = old;
+  kept.insert({{"~KOTDXCC.DAT.$$$", "the operator's own"},
+               {"~X.COMMIT", "not a journal"},
+               {"~NOTES.TXT", "the operator's own"}});
+  EXPECT_EQ(station.Contents(), kept);
 }
 
-TEST_F(FilesThatChangeTogether, FilesThatNoJournalMayChangeTogetherAreRefusedBeforeAnythingChanges) {
-  const std::vector<std::vector<ChangedFile>> refused = {
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "A"}},  // a temporary that is another file
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "B.TMP"}},
-      {{.Name = "A", .Removed = true}},  // the log of a lifetime, say
+TEST_F(FilesThatChangeTogether, FilesThatAreNotAChangeOfTheirKindAreRefusedBeforeAnythingChanges) {
+  const struct {
+    std::string Case;
+    ChangeKind Kind;
+    std::vector<ChangedFile> Files;
+  } refused[] = {
+      {"a temporary that is another file",
+       ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "KOTDXCC.DAT"}}},
+      {"a temporary of another name",
+       ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG", .TemporaryName = "SPLIT2.TMP"}}},
+      {"out of order", ChangeKind::SplitLog, {{.Name = "SPLIT2.LOG"}, {.Name = "SPLIT1.LOG"}}},
+      {"a file too many",
+       ChangeKind::SplitLog,
+       {{.Name = "SPLIT1.LOG"}, {.Name = "SPLIT2.LOG"}, {.Name = "SPLIT3.LOG"}}},
+      {"a file too few",
+       ChangeKind::DxccStatistic,
+       {{.Name = "KOTDXCC.DAT"}, {.Name = "DXCCALL.LOG"}, {.Name = "DXCCMIX.LOG"}}},
+      {"another kind's files",
+       ChangeKind::CountryFiles,
+       {{.Name = "SPLIT1.LOG", .TemporaryName = "KOTCTEMP.ABX"},
+        {.Name = "SPLIT2.LOG", .TemporaryName = "KOTCTEMP.INX"},
+        {.Name = "KOTDXCC.DAT", .TemporaryName = "KOTCTEMP.HDR"}}},
+      {"the statistics of another bank",
+       ChangeKind::BankRemoval,
+       {{.Name = "BANK.BNK", .Removed = true}, {.Name = "OTHER.CFG", .Removed = true}}},
+      {"a removal of what is no bank",
+       ChangeKind::BankRemoval,
+       {{.Name = "KOTDXCC.DAT", .Removed = true}, {.Name = "KOTDXCC.CFG", .Removed = true}}},
+      {"a merge without its temporary", ChangeKind::BankMerge, {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK"}}},
+      {"a merge into what is no bank",
+       ChangeKind::BankMerge,
+       {{.Name = "DXCCALL.CFG"}, {.Name = "DXCCALL.LOG", .TemporaryName = MergeTemporaryName}}},
   };
-  for (const std::vector<ChangedFile>& change : refused) {
-    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, change); }), ErrorNumber::BadFileName);
+  for (const auto& [what, kind, change] : refused) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(ErrorOf([&, kind = kind, &change = change] { FileChange refusedChange(files, kind, change); }),
+              ErrorNumber::BadFileName);
     EXPECT_EQ(station.Contents(), old);
   }
+  // Only a journal tells the next program what a removal left.
+  EXPECT_EQ(ErrorOf([&] { FileChange alone(files, ChangedFile{.Name = "BANK.BNK", .Removed = true}); }),
+            ErrorNumber::BadFileName);
+  EXPECT_EQ(station.Contents(), old);
 }
 
 }  // namespace

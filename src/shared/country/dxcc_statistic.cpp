@@ -101,10 +101,10 @@ DxccStatistic CollectDxccStatistic(const LogFile& log, const CountryFiles& count
 void WriteDxccStatistic(FileSystem& files, const LogFile& log, const CountryFiles& countries,
                         const DxccStatistic& statistic, std::string_view date) {
   const ResultFiles result = ComposeResultFiles(log, countries, statistic, date);
-  files.ReplaceAll({{DxccFileName, EncodeDxccStatus(statistic.Status)},
-                    {DxccAllLogName, result.AllLog},
-                    {DxccMixLogName, result.MixLog},
-                    {DxccMixTextName, result.MixText}});
+  files.ReplaceAll(ChangeKind::DxccStatistic, {{DxccFileName, EncodeDxccStatus(statistic.Status)},
+                                               {DxccAllLogName, result.AllLog},
+                                               {DxccMixLogName, result.MixLog},
+                                               {DxccMixTextName, result.MixText}});
 }
 
 }  // namespace kotra
