@@ -300,7 +300,9 @@ TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
 
 TEST_F(FilesThatChangeTogether, BackupsThatAnEarlierChangeLeftGiveWayToTheNextChange) {
   // As when the operator has removed the journal of a change that could not be completed.
-  for (const auto& [name, content] : old) station.Write(BackupOf(name).string(), "left by an earlier change");
+  for (const std::string name : {"KOTDXCC.DAT", "DXCCALL.LOG", "DXCCMIX.LOG"}) {
+    station.Write(BackupOf(name).string(), "left by an earlier change");
+  }
   EXPECT_EQ(ErrorOf([&] { Change(); }), std::nullopt);
   EXPECT_EQ(station.Contents(), changed);
 }
