@@ -13,6 +13,7 @@ namespace kotra::bank {
 
 ContestLog ParseContestLog(std::string_view fileName, std::string_view content) {
   ContestLog log{.FileName = std::string(fileName), .HasLines = !SplitLines(content).empty()};
+  // Kept on purpose; the manual lists it as deliberate: "takes a result file of any length".
   for (ResultLine& line : ParseResultFile(content)) {
     const auto band = std::ranges::find(BandMeters, RoundHalfEven(line.BandValue));
     if (band == BandMeters.end() || IsBlank(line.Qso.Call)) continue;

@@ -156,7 +156,10 @@ std::optional<Event> SequenceMeaning(char introducer, std::string_view parameter
   if (introducer == 'O') {
     return final == 'M' ? Key::Enter : KeyByLetter(final, modifiers | ModifiersOf(first));
   }
-  return first <= 1 ? KeyByLetter(final, modifiers) : std::nullopt;
+  if (first > 1) return std::nullopt;
+  // ESC [ Z is Shift-Tab by itself, so a Shift parameter adds nothing to it.
+  if (final == 'Z') return (modifiers & ~Shift) == 0 ? std::optional<Event>(Key::ShiftTab) : std::nullopt;
+  return KeyByLetter(final, modifiers);
 }
 
 // `bytes` starts with ESC [ or ESC O. Like all the readers below it gives nothing while bytes are missing.

@@ -11,6 +11,7 @@ using KeyCode = std::uint16_t;
 // clang-format off
 enum class Key : KeyCode {
   CtrlC = 3, Backspace = 8, Tab = 9, Enter = 13, CtrlQ = 17, CtrlS = 19, Esc = 27, Space = 32,
+  ShiftTab = 0x0F00,
   F1 = 0x3B00, F2 = 0x3C00, F3 = 0x3D00, F4 = 0x3E00, F5 = 0x3F00,
   F6 = 0x4000, F7 = 0x4100, F8 = 0x4200, F9 = 0x4300, F10 = 0x4400,
   Home = 0x4700, Up = 0x4800, PgUp = 0x4900, Left = 0x4B00, Right = 0x4D00,

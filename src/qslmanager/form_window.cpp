@@ -10,7 +10,9 @@
 namespace kotra::qslmanager {
 namespace {
 
-// Typing the last place of the call moves on to the reports, as in every other field.
+// Typing the last place of the call moves on to the reports, as in every other field. The call field, entered
+// again, takes Enter behind a full call all the same.
+// Kept on purpose; the manual lists it as deliberate: "A call of all 12 characters is stored".
 constexpr QsoFormShape FormShape = {
     .Frame = {.Top = 11, .Bottom = 22, .Left = 5, .Width = 51},
     .DateBox = {.Top = 12, .Bottom = 20, .Left = 7, .Width = 9},

@@ -12,8 +12,8 @@
 namespace kotra::tools {
 namespace {
 
-void ShowDbaseCount(Ui& ui, std::string_view content, int qsoCount) {
-  PrintAt(ui, 16, 44, Format(" ##### / #####  ", DbaseRecordsAfterFirst(content), qsoCount));
+void ShowDbaseCount(Ui& ui, std::string_view content, int added) {
+  PrintAt(ui, 16, 44, Format(" ##### / #####  ", DbaseRecordsAfterFirst(content), added));
   ShowProgress(ui);
 }
 
@@ -50,7 +50,8 @@ constexpr ImportFormat DbaseFormat = {
     .Question = "MERKAS:s Logfile",
     .CreatesMissingFile = true,
     .Parse = [](const ImportSource& in) { return ParseDbase(in.Content, in.Bands, in.CurrentBand); },
-    .ShowWork = ShowDbaseCount,
+    .ShowWork = nullptr,
+    .ShowAdded = ShowDbaseCount,
 };
 
 constexpr ImportFormat LokiLokiFormat = {

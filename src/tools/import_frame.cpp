@@ -89,7 +89,9 @@ void RunImport(Ui& ui, ToolsState& state, const ImportFormat& format) {
     qso.Qsl = answers->Code;
     if (answers->Note) qso.Note = *answers->Note;
   }
-  state.Log->AppendAll(qsos);
+  state.Log->AppendAll(qsos, [&](int added) {
+    if (format.ShowAdded != nullptr) format.ShowAdded(ui, content, added);
+  });
 }
 
 }  // namespace kotra::tools

@@ -31,6 +31,8 @@ struct ImportFormat {
   std::vector<QsoRecord> (*Parse)(const ImportSource& source) = nullptr;
   // Fills the last line of the waiting window; may be null.
   void (*ShowWork)(Ui& ui, std::string_view content, int qsoCount) = ShowReading;
+  // Shows how far the log has got, after each QSO; may be null.
+  void (*ShowAdded)(Ui& ui, std::string_view content, int added) = nullptr;
 };
 
 // The log gets all QSOs of the file, or after Esc or a failure none.

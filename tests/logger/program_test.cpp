@@ -143,5 +143,17 @@ TEST(LoggerProgram, ANewUserStoresAQsoAndItsDupeAndAKillLosesNeither) {
   EXPECT_EQ(station.Read("KOTMAIN.IND"), IndexFile({{1, "OH2ABC"}, {2, "OH2ABC"}}));
 }
 
+// Shift-Tab reaches the program as a key of its own, which the entry screen does not take.
+TEST(LoggerProgram, ShiftTabSoundsTheRefusalTone) {
+  Station station;
+  station.AddShippedData();
+  TerminalSession run(station, {.Program = "kotra"});
+  ASSERT_TRUE(run.WaitFor("Type Your Logfilename"));
+  ASSERT_TRUE(run.Type("\r\r").WaitFor("[Enter] No Use"));
+  ASSERT_EQ(CountOf(run.Output(), "\a"), 0);
+  run.Send("\x1b[Z");
+  EXPECT_TRUE(run.WaitUntil([&] { return CountOf(run.Output(), "\a") == 1; }));
+}
+
 }  // namespace
 }  // namespace kotra::logger

@@ -38,6 +38,9 @@ TEST(InputDecoder, KnowsTheBytesOfEachTerminal) {
       {"\x1b[H\x1b[1~\x1b[7~\x1bOF\x1b[4~\x1b[8~",
        {Key::Home, Key::Home, Key::Home, Key::End, Key::End, Key::End}},
       {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {Key::Ins, Key::Del, Key::PgUp, Key::PgDn}},
+      // Shift-Tab, also where a terminal names the Shift; with Ctrl or Alt it is no key of the suite.
+      {"\x1b[Z\x1b[1;2Z\x1b[1;5Z\x1b\x1b[Zx", {Key::ShiftTab, Key::ShiftTab, x}},
+      {"\x1b[Z", {Key::ShiftTab}, "rxvt"},
       {"\x1b[1;5D\x1b[1;5C\x1b[5;5~\x1b[6;5~", {Key::CtrlLeft, Key::CtrlRight, Key::CtrlPgUp, Key::CtrlPgDn}},
       {"\x1bOP\x1bOS\x1b[15~\x1b[17~\x1b[21~", {Key{0x3B00}, Key::F4, Key::F5, Key::F6, Key{0x4400}}},
       {"\x1b[1;3P\x1b[1;2P\x1b[15;3~\x1b[15;2~", {Key::AltF1, Key::AltF1, Key::AltF5, Key::AltF5}},

@@ -270,6 +270,15 @@ TEST_F(ImportsTest, DbaseWithEitherHeader) {
   EXPECT_EQ(Imported(Dbase, std::string(387, '\x1a') + records + "cut off"), expected);
 }
 
+TEST_F(ImportsTest, DbaseCountsTheRecordsAsTheLogGetsThem) {
+  station.Write("X", std::string(386 + 3 * 82, 'Q'));
+  RunTool(Dbase.Letter).Type("x").Press({Key::Enter, Key::Down});
+  // Each step of the change takes time, so the screen is sent again when the first record is in.
+  run.SlowFiles(Duration{50}).Press(Key::Enter);
+  EXPECT_TRUE(run.HasShown("     2 /     1  "));
+  EXPECT_EQ(MainLog().size(), 5 * 78);
+}
+
 TEST_F(ImportsTest, LokiLoki) {
   const std::string content =
       "1508931201QD1ABC/QRP15995793.5cw xxvia.bureau..........beyond\r\n"

@@ -5,6 +5,7 @@
 namespace kotra {
 
 std::string CompanionName(std::string_view name, std::string_view extension) {
+  // Kept on purpose; the manual lists it as deliberate: "take their names from the file's own name".
   const std::size_t lastPart = name.find_last_of("\\/") + 1;
   return Concat(name.substr(0, name.find('.', lastPart)), extension);
 }

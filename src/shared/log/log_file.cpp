@@ -81,11 +81,15 @@ void LogFile::Delete(int recordNo) {
   --count_;
 }
 
-void LogFile::AppendAll(std::span<const QsoRecord> qsos) {
+void LogFile::AppendAll(std::span<const QsoRecord> qsos, const std::function<void(int added)>& afterEach) {
   if (qsos.empty()) return;
   Rewrite([&](LogWriter& writer) {
     writer.Keep(1, count_);
-    for (const QsoRecord& qso : qsos) writer.Add(qso);
+    int added = 0;
+    for (const QsoRecord& qso : qsos) {
+      writer.Add(qso);
+      if (afterEach) afterEach(++added);
+    }
   });
 }
 

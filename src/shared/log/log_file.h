@@ -62,7 +62,8 @@ class LogFile {
   // These replace the file. It never shrinks: a deletion leaves a blank record at the end.
   void Insert(int recordNo, const QsoRecord& qso);
   void Delete(int recordNo);
-  void AppendAll(std::span<const QsoRecord> qsos);
+  // `afterEach` learns how many of `qsos` the new file holds so far.
+  void AppendAll(std::span<const QsoRecord> qsos, const std::function<void(int added)>& afterEach = {});
   // The log becomes what `fill` writes; whatever the old file holds beyond that length stays behind it.
   void Rewrite(const std::function<void(LogWriter&)>& fill);
   // The same, but the file ends with the last record written.
