@@ -99,8 +99,8 @@ class KilledChanges : public testing::TestWithParam<KilledChange> {
     if (run.WaitFor("Type Your VaultixName")) {
       for (const Key key : change.Keys) run.Press(key);
     }
-    // Painted whole, the screen that takes the trigger no longer shows what tells that the change is made: the
-    // bank's removal ends on the screen that it starts from.
+    // Painted whole, the screen that takes the trigger no longer shows what tells that the change is made:
+    // the bank's removal ends on the screen that it starts from.
     if (run.WaitUntil([&] { return run.Shows(change.Armed) && !run.Shows(change.Done); })) {
       for (const Key key : change.Trigger) run.Press(key);
     }
