@@ -285,7 +285,8 @@ std::string TerminalSession::ErrorOutput() const {
   return ContentOf("/proc/self/fd/" + std::to_string(errors_.Number()));
 }
 
-bool TerminalSession::TerminalIsRestored() const {
+bool TerminalSession::TerminalIsRestored() {
+  Pump({});
   const auto undone = [this](std::string_view on, std::string_view off) {
     const std::size_t last = output_.rfind(on);
     return last == std::string::npos || output_.find(off, last) != std::string::npos;

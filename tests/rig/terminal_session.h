@@ -68,8 +68,9 @@ class TerminalSession {
   // Every byte that the program has sent to the terminal.
   const std::string& Output() const { return output_; }
   std::string ErrorOutput() const;
-  // The terminal's mode is as at the start, and all that was switched on is off again.
-  bool TerminalIsRestored() const;
+  // The terminal's mode is as at the start, and all that was switched on is off again. The mode is read as it
+  // is now, and so is the output: what the program has sent by now is read first.
+  bool TerminalIsRestored();
   bool IsStopped() const;
   // Of the program and the programs that it started.
   int StoppedProcesses() const;

@@ -2,6 +2,7 @@
 // country builder draws over the program's screen, and the program goes on with every key typed meanwhile.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -64,8 +65,9 @@ class CountryRebuild : public testing::TestWithParam<Caller> {
 
 TEST_P(CountryRebuild, KeysTypedWhileTheBuilderRunsReachTheMenu) {
   TerminalSession run = Start();
-  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
-  ASSERT_EQ(Highlighted(run), caller.Items[0]);
+  ASSERT_TRUE(run.WaitUntil([&] { return Highlighted(run) == caller.Items[0]; }))
+      << "highlighted: \"" << Highlighted(run) << "\" on\n"
+      << run.Text() << run.ErrorOutput();
   run.Press(F1);
   ASSERT_TRUE(run.WaitFor("I'm indexing")) << run.Text() << run.ErrorOutput();
   run.Press({Down, Down, Down});
@@ -92,9 +94,12 @@ TEST_P(CountryRebuild, CtrlCTypedAroundTheEditorLeavesTheProgramRunning) {
     return builderShown && !run.Shows("I'm indexing");
   })) << run.Text()
       << run.ErrorOutput();
-  ASSERT_TRUE(run.WaitFor("M E N U")) << run.ErrorOutput();
+  // The menu is painted whole again, and the program goes on.
+  EXPECT_TRUE(run.WaitUntil([&] {
+    return std::ranges::all_of(caller.Items, [&](const std::string& item) { return run.Shows(item); });
+  })) << run.Text()
+      << run.ErrorOutput();
   EXPECT_FALSE(run.HasEnded()) << run.ErrorOutput();
-  EXPECT_TRUE(run.Shows(caller.Items[0])) << run.Text();
   run.Press({F10, Space});
   EXPECT_EQ(run.WaitForExit(), 0) << run.ErrorOutput();
   EXPECT_TRUE(run.TerminalIsRestored());

@@ -99,7 +99,9 @@ class KilledChanges : public testing::TestWithParam<KilledChange> {
     if (run.WaitFor("Type Your VaultixName")) {
       for (const Key key : change.Keys) run.Press(key);
     }
-    if (run.WaitFor(change.Armed)) {
+    // Painted whole, the screen that takes the trigger no longer shows what tells that the change is made:
+    // the bank's removal ends on the screen that it starts from.
+    if (run.WaitUntil([&] { return run.Shows(change.Armed) && !run.Shows(change.Done); })) {
       for (const Key key : change.Trigger) run.Press(key);
     }
     return !run.WaitFor(change.Done) && run.WaitForExit() == 128 + SIGKILL;

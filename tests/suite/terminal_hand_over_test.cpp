@@ -15,7 +15,11 @@ using enum Key;
 
 class TerminalHandOver : public testing::Test {
  protected:
-  TerminalHandOver() { station.AddShippedData(); }
+  // The data is in place before the program starts, which is as soon as `run` is made.
+  static const Station& WithShippedData(const Station& station) {
+    station.AddShippedData();
+    return station;
+  }
 
   // Types letters and Ctrl-C without a pause until `text` has come since the output's `mark`.
   void TypeUntil(std::string_view text, std::size_t mark) {
@@ -27,7 +31,7 @@ class TerminalHandOver : public testing::Test {
   }
 
   Station station;
-  TerminalSession run{station, {"kotra", {"DAY.LOG"}}};
+  TerminalSession run{WithShippedData(station), {"kotra", {"DAY.LOG"}}};
 };
 
 TEST_F(TerminalHandOver, KeepsTheProgramsModeThroughEachSwitch) {

@@ -69,7 +69,8 @@ class WorkingDay : public testing::Test {
   void ImportAndCount() {
     run->Press({Up, Up, Enter});
     Expect("KOTRAMAN");
-    EXPECT_EQ(run->BackgroundAt(5, 62), 0xAAAAAA);  // still the inverse set
+    // Still the inverse set, once that cell is painted.
+    EXPECT_TRUE(run->WaitUntil([&] { return run->BackgroundAt(5, 62) == 0xAAAAAA; })) << run->Text();
     ExpectStationLocked();
     run->Press({Enter, F1}).Type("cin.res").Press({Enter, Down, Down, Enter, Enter});
     Expect("QB9X");
