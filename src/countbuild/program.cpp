@@ -1,6 +1,7 @@
 #include "countbuild/program.h"
 
 #include "countbuild/country_source.h"
+#include "platform/file_change.h"
 #include "shared/text/format.h"
 #include "shared/ui/box.h"
 #include "shared/ui/error_trap.h"
@@ -40,7 +41,7 @@ void BuildCountryFiles(Ui& ui) {
     PrintAt(ui, 20, TextColumn, name);
     Pause(ui, std::chrono::seconds(1));
   }
-  ui.Pc.Files.ReplaceAll({{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
+  ReplaceAll(ui.Pc.Files, {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
                           {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
                           {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
 }

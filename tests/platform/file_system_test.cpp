@@ -104,7 +104,7 @@ TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesIt
     operations.emplace_back(operation, fs::is_directory(path) ? "folder" : path.filename().string());
     return 0;
   });
-  files.ReplaceAll({{"A", "1"}, {"B", "2"}});
+  ReplaceAll(files, {{"A", "1"}, {"B", "2"}});
   using Step = std::pair<FileOperation, std::string>;
   EXPECT_THAT(operations,
               ElementsAre(Step{Open, "~A.CHANGE.$$$"}, Step{Write, "~A.CHANGE.$$$"},
@@ -158,10 +158,8 @@ class FilesThatChangeTogether : public Files {
   }
 
   void Change() {
-    FileChange change(files, {{.Name = "A"},
-                              {.Name = "B"},
-                              {.Name = "C", .TemporaryName = MergeTemporaryName},
-                              {.Name = "D.CFG", .Removed = true}});
+    FileChange change(
+        files, {{.Name = "A"}, {.Name = "B"}, {.Name = "C", .TemporaryName = MergeTemporaryName}}, {"D.CFG"});
     for (const auto& [index, content] : {std::pair{0, "new A"}, {1, "new B"}, {2, "new C"}}) {
       change.Content(index).Append(content);
     }
@@ -170,7 +168,7 @@ class FilesThatChangeTogether : public Files {
 
   // A change that only takes a file away.
   void Removal() {
-    FileChange change(files, {{.Name = "D.CFG", .Removed = true}});
+    FileChange change(files, {}, {"D.CFG"});
     change.Commit();
   }
 
@@ -187,7 +185,7 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
     }
     return 0;
   });
-  files.ReplaceAll({{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
+  ReplaceAll(files, {{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
   std::string documented;
   for (const std::string& line : rig::DocumentedExample("file-formats.md", "~BANK.CFG.CHANGE")) {
     documented += line + '\n';
@@ -511,15 +509,17 @@ TEST_F(FilesThatChangeTogether, AJournalCutShortGoesWithNothingElse) {
 }
 
 TEST_F(FilesThatChangeTogether, FilesThatNoJournalMayChangeTogetherAreRefusedBeforeAnythingChanges) {
-  const std::vector<std::vector<ChangedFile>> refused = {
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "A"}},  // a temporary that is another file
-      {{.Name = "A"}, {.Name = "B", .TemporaryName = "B.TMP"}},
-      {{.Name = "A", .Removed = true}},  // the log of a lifetime, say
+  const std::vector<std::pair<std::vector<ChangedFile>, std::vector<std::string_view>>> refused = {
+      {{{.Name = "A"}, {.Name = "B", .TemporaryName = "A"}}, {}},  // a temporary that is another file
+      {{{.Name = "A"}, {.Name = "B", .TemporaryName = "B.TMP"}}, {}},
+      {{}, {"A"}},  // the log of a lifetime, say
   };
-  for (const std::vector<ChangedFile>& change : refused) {
-    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, change); }), ErrorNumber::BadFileName);
+  for (const auto& [replaced, taken] : refused) {
+    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, replaced, taken); }), ErrorNumber::BadFileName);
     EXPECT_EQ(station.Contents(), old);
   }
+  EXPECT_THROW(FileChange(files, {}), std::invalid_argument);
+  EXPECT_EQ(station.Contents(), old);
 }
 
 }  // namespace
