@@ -64,6 +64,14 @@ void LinkOrMove(FileSystem& files, const fs::path& file, const fs::path& second)
   });
 }
 
+// Whether two names are of one file, each taken as it stands.
+bool AreOneFile(const fs::path& name, const fs::path& otherName) {
+  struct stat one {};
+  struct stat other {};
+  return lstat(name.c_str(), &one) == 0 && lstat(otherName.c_str(), &other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 // Takes the lock of an open journal for this process, and gives false only when another process holds it: on
 // a file system without locks every program takes it.
 bool LockUnlessHeldElsewhere(const Descriptor& journal) {
@@ -145,7 +153,13 @@ void Complete(FileSystem& files, const std::vector<JournalEntry>& entries) {
     folders.insert(entry.Target.parent_path());
     if (entry.Temporary.empty()) {
       DeleteIfThere(files, entry.Target);
-    } else if (NameIsTaken(entry.Temporary)) {
+    } else if (!NameIsTaken(entry.Temporary)) {
+      continue;
+    } else if (AreOneFile(entry.Temporary, entry.Target)) {
+      // A take-back gives the new content its temporary name back by a second link, and a rename between two
+      // names of one file would do nothing.
+      FileSteps::Delete(files, entry.Temporary);
+    } else {
       FileSteps::Rename(files, entry.Temporary, entry.Target);
     }
   }
@@ -350,30 +364,44 @@ void FileChange::PlaceFiles() {
 }
 
 void FileChange::PutBack() {
-  // The exact reverse of PlaceFiles, in which the journal could complete the change at every step.
+  // The exact reverse of PlaceFiles, in which the journal could complete the change at every step. A power
+  // loss may keep a later change of a folder and lose an earlier one, so the folder is synced after each
+  // step, and before the first, for the last steps of the placing.
+  const auto step = [&](const File& file, const std::function<void()>& make) {
+    make();
+    FileSteps::SyncFolder(system_, file.Target.parent_path());
+  };
   try {
+    std::set<fs::path> folders;
+    for (const File& file : files_) folders.insert(file.Target.parent_path());
+    SyncFolders(system_, folders);
     for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
       const fs::path& target = file->Target;
       const bool wasPlaced = file->Placed;
       if (wasPlaced) {
         // The new content gets its temporary name back before the old one takes the file's name.
-        LinkOrMove(system_, target, file->Next->Temporary());
+        step(*file, [&] { LinkOrMove(system_, target, file->Next->Temporary()); });
         file->Placed = false;
       }
       if (file->Kept) {
         // Only a new content or a removal took the old file's name.
         const bool stillNamed = file->Next != nullptr && !wasPlaced;
-        stillNamed ? FileSteps::Delete(system_, file->Backup)
-                   : FileSteps::Rename(system_, file->Backup, target);
+        step(*file, [&] {
+          stillNamed ? FileSteps::Delete(system_, file->Backup)
+                     : FileSteps::Rename(system_, file->Backup, target);
+        });
         file->Kept = false;
       } else if (wasPlaced && NameIsTaken(target)) {
-        FileSteps::Delete(system_, target);  // a file that was not there before the change
+        step(*file,
+             [&] { FileSteps::Delete(system_, target); });  // a file that was not there before the change
       }
     }
     FileSteps::Rename(system_, committed_, begun_);
+    FileSteps::SyncFolder(system_, begun_.parent_path());
     isCommitted_ = false;
   } catch (const Error&) {
-    // The journal stays committed, and the next program that starts completes the change.
+    // The journal stays committed, and the next program that starts completes the change. Should only the
+    // last sync have failed, it takes the change back instead, every file being old already.
   }
 }
 

@@ -252,6 +252,49 @@ TEST_F(FilesThatChangeTogether, AFailedStepLeavesEveryOldFile) {
   }
 }
 
+// A failed change is put back, or given up before its commit; a second failure there leaves its journal, and
+// every name a whole file, for the next program that starts.
+TEST_F(FilesThatChangeTogether, AFailureWhileAFailedChangeIsUndoneLeavesItToTheNextStart) {
+  int completedAfterAFailedPutBack = 0;
+  int takenBackAfterAFailedAbandon = 0;
+  for (int first = 1, firstFailed = 1; firstFailed != 0; ++first) {
+    firstFailed = 0;
+    for (int second = 1;; ++second) {
+      SCOPED_TRACE("operations " + std::to_string(first) + " and " + std::to_string(first + second) +
+                   " fail");
+      files.SetFaultHook(nullptr);
+      StartAfresh();
+      int operations = 0;
+      bool secondFailed = false;
+      files.SetFaultHook([&](FileOperation, const fs::path&) {
+        ++operations;
+        firstFailed += operations == first ? 1 : 0;
+        secondFailed = secondFailed || operations == first + second;
+        return operations == first || operations == first + second ? EIO : 0;
+      });
+      const bool threw = ErrorOf([&] { Change(); }) == ErrorNumber::DeviceIo;
+      files.SetFaultHook(nullptr);
+      if (!threw || !secondFailed) break;  // every file new already, or nothing failed twice
+      for (const std::string file : {"A", "B", "C", "D.CFG"}) {
+        const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
+        const auto as = [&](const std::map<std::string, std::string>& set) {
+          return set.contains(file) ? set.at(file) : "(gone)";
+        };
+        EXPECT_THAT(found, testing::AnyOf(as(old), as(changed))) << file;
+      }
+      const bool committed = station.Has("~A.COMMIT");
+      const bool begun = station.Has("~A.CHANGE");
+      CompleteOrTakeBackChanges(files);
+      EXPECT_EQ(station.Contents(), committed ? changed : old);
+      completedAfterAFailedPutBack += committed ? 1 : 0;
+      takenBackAfterAFailedAbandon += begun ? 1 : 0;
+    }
+    files.TakeLateError();
+  }
+  EXPECT_GT(completedAfterAFailedPutBack, 0);
+  EXPECT_GT(takenBackAfterAFailedAbandon, 0);
+}
+
 // A change in a child that waits at the first operation that `pauses`, once, while this process starts as
 // another program would.
 class ChangeInAnotherProgram {
