@@ -329,7 +329,7 @@ void FileChange::CommitJournalled() {
   }
 }
 
-// From here on the change is made, whatever happens to this program.
+// Once the journal is committed, a program that finds it completes the change.
 void FileChange::CommitJournal() {
   for (const auto& next : contents_) next->Sync();
   // The temporaries' names are on the disk before the journal tells that they hold the change.
