@@ -33,7 +33,7 @@ void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted
   BankRecords merged;
   if (!added.empty()) {
     merged = MergeRecords(records_, added);
-    changed.push_back({.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_});
+    changed.push_back({.Name = name_, .TemporaryName = MergeTemporaryName, .OpenFile = &file_});
   }
   FileChange change(files_, changed);
   change.Content(0).Append(EncodeConfig(counted));

@@ -119,15 +119,16 @@ std::string TextOf(FileSystem& files, const Descriptor& file, const fs::path& pa
   return text;
 }
 
-void DeleteJournal(FileSystem& files, const fs::path& journal) {
-  FileSteps::Delete(files, journal);
-  FileSteps::SyncFolder(files, journal.parent_path());
+// A journal or its scratch, gone on the disk too.
+void DeleteAndSyncFolder(FileSystem& files, const fs::path& path) {
+  FileSteps::Delete(files, path);
+  FileSteps::SyncFolder(files, path.parent_path());
 }
 
 // A scratch that a program left when it was killed before the journal took its name; its change made nothing.
 void RemoveLeftScratch(FileSystem& files, const fs::path& scratch) {
   const std::optional<Descriptor> file = HoldLeftFile(scratch, false);
-  if (file && MayBeginJournal(TextOf(files, *file, scratch))) DeleteJournal(files, scratch);
+  if (file && MayBeginJournal(TextOf(files, *file, scratch))) DeleteAndSyncFolder(files, scratch);
 }
 
 void SyncFolders(FileSystem& files, const std::set<fs::path>& folders) {
@@ -191,13 +192,13 @@ void Settle(FileSystem& files, const StationFolder& station, const fs::path& jou
     case DecodedJournal::Damaged:
       if (committed) throw Error(ErrorNumber::DeviceIo, DisplayName(journal), "the journal does not read");
       // A journal before its commit was cut short before any of its files was made.
-      if (read.Kind == DecodedJournal::CutShort) DeleteJournal(files, journal);
+      if (read.Kind == DecodedJournal::CutShort) DeleteAndSyncFolder(files, journal);
       return;
     case DecodedJournal::Whole: break;
   }
   if (!IsOfTheSuite(journal, read.Entries, station)) return;
   committed ? Complete(files, read.Entries) : TakeBack(files, read.Entries);
-  DeleteJournal(files, journal);
+  DeleteAndSyncFolder(files, journal);
 }
 
 }  // namespace
@@ -207,11 +208,13 @@ FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& change
     : system_(files) {
   if (changed.empty() && removed.empty()) throw std::invalid_argument("a change of no file");
   for (const ChangedFile& file : changed) {
-    const fs::path target = file.Open != nullptr ? file.Open->Path() : files.Locate(file.Name);
+    const fs::path target = file.OpenFile != nullptr ? file.OpenFile->Path() : files.Locate(file.Name);
     Replacement& next = *contents_.emplace_back(std::make_unique<Replacement>(
-        files, target, file.TemporaryName, Replacement::Deferred{.OfOpenFile = file.Open != nullptr}));
-    files_.push_back(
-        {.Target = next.Target(), .Backup = BackupOf(next.Target()), .Next = &next, .Open = file.Open});
+        files, target, file.TemporaryName, Replacement::Deferred{.OfOpenFile = file.OpenFile != nullptr}));
+    files_.push_back({.Target = next.Target(),
+                      .Backup = BackupOf(next.Target()),
+                      .Next = &next,
+                      .OpenFile = file.OpenFile});
   }
   for (const std::string_view name : removed) {
     const fs::path target = FollowLinks(files.Locate(name));
@@ -307,7 +310,7 @@ void FileChange::CommitAlone() {
     throw;
   }
   done_ = true;
-  if (only.Open != nullptr) only.Open->GoOnWith(only.Next->TakePlacedFile());
+  if (only.OpenFile != nullptr) only.OpenFile->GoOnWith(only.Next->TakePlacedFile());
 }
 
 void FileChange::CommitJournalled() {
@@ -409,7 +412,7 @@ void FileChange::GoOnWithPlacedFiles() {
   for (File& file : files_) {
     if (file.Next == nullptr) continue;
     Descriptor placed = file.Next->TakePlacedFile();
-    if (file.Open != nullptr) file.Open->GoOnWith(std::move(placed));
+    if (file.OpenFile != nullptr) file.OpenFile->GoOnWith(std::move(placed));
   }
 }
 
@@ -421,7 +424,7 @@ void FileChange::EndJournal() {
     folders.insert(file.Backup.parent_path());
   }
   SyncFolders(system_, folders);
-  DeleteJournal(system_, committed_);
+  DeleteAndSyncFolder(system_, committed_);
   journal_ = Descriptor();
 }
 
@@ -436,7 +439,7 @@ void FileChange::Abandon() {
   try {
     // The temporaries go first: while the journal is there, a program that finds it removes them.
     for (const auto& next : contents_) next->Discard();
-    if (journal_.IsOpen()) DeleteJournal(system_, begun_);
+    if (journal_.IsOpen()) DeleteAndSyncFolder(system_, begun_);
   } catch (const Error&) {
     // What is left, the next program that starts takes back: the journal is begun still.
   }

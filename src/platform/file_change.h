@@ -29,7 +29,7 @@ namespace kotra {
 struct ChangedFile {
   std::string_view Name;
   std::string_view TemporaryName = {};  // made up when empty
-  RecordFile* Open = nullptr;           // the file, open under Name, goes on with the new content
+  RecordFile* OpenFile = nullptr;       // the file, open under Name, goes on with the new content
 };
 
 class FileChange {
@@ -55,7 +55,7 @@ class FileChange {
     std::filesystem::path Target;
     std::filesystem::path Backup;
     Replacement* Next = nullptr;  // none for a file that is removed
-    RecordFile* Open = nullptr;
+    RecordFile* OpenFile = nullptr;
     bool Kept = false;    // the old file is under Backup: linked or copied, or moved there when it is removed
     bool Placed = false;  // the temporary file has the file's name
   };
