@@ -42,8 +42,8 @@ void BuildCountryFiles(Ui& ui) {
     Pause(ui, std::chrono::seconds(1));
   }
   ReplaceAll(ui.Pc.Files, {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
-                          {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
-                          {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
+                           {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
+                           {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
 }
 
 }  // namespace

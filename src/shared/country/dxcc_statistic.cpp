@@ -103,9 +103,9 @@ void WriteDxccStatistic(FileSystem& files, const LogFile& log, const CountryFile
                         const DxccStatistic& statistic, std::string_view date) {
   const ResultFiles result = ComposeResultFiles(log, countries, statistic, date);
   ReplaceAll(files, {{DxccFileName, EncodeDxccStatus(statistic.Status)},
-                    {DxccAllLogName, result.AllLog},
-                    {DxccMixLogName, result.MixLog},
-                    {DxccMixTextName, result.MixText}});
+                     {DxccAllLogName, result.AllLog},
+                     {DxccMixLogName, result.MixLog},
+                     {DxccMixTextName, result.MixText}});
 }
 
 }  // namespace kotra
