@@ -8,9 +8,11 @@
 // "~NAME.COMMIT". Then each file keeps its old content under its backup name too, by a second link (or a
 // synced copy where the file system has no links), and its temporary file is renamed over it; a file that the
 // change removes goes to its backup in one rename. The backups go, and then the journal. A failure before the
-// end puts every old file back. CompleteOrTakeBackChanges, at the start of every program, completes a
-// committed change and takes back one that was only begun. The program that makes a change locks its journal
-// until the change is over, so that a program that runs beside it leaves the journal alone.
+// end puts every old file back, each step on the disk before the next; should one of those steps fail too,
+// the journal stays committed and the next start completes the change. CompleteOrTakeBackChanges, at the
+// start of every program, completes a committed change and takes back one that was only begun. The program
+// that makes a change locks its journal until the change is over, so that a program that runs beside it
+// leaves the journal alone.
 #pragma once
 
 #include <filesystem>
