@@ -558,7 +558,10 @@ TEST_F(FilesThatChangeTogether, FilesThatNoJournalMayChangeTogetherAreRefusedBef
       {{}, {"A"}},  // the log of a lifetime, say
   };
   for (const auto& [replaced, taken] : refused) {
-    EXPECT_EQ(ErrorOf([&] { FileChange refusedChange(files, replaced, taken); }), ErrorNumber::BadFileName);
+    EXPECT_EQ(ErrorOf([&, &replaced = replaced, &taken = taken] {
+                FileChange refusedChange(files, replaced, taken);
+              }),
+              ErrorNumber::BadFileName);
     EXPECT_EQ(station.Contents(), old);
   }
   EXPECT_THROW(FileChange(files, {}), std::invalid_argument);
