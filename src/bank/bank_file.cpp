@@ -37,7 +37,7 @@ void BankFile::MergeIntoBank(const BankRecords& added, const BankConfig& counted
   BankRecords merged = MergeRecords(records_, added);
   FileChange change(
       files_, ChangeKind::BankMerge,
-      {{.Name = configName_}, {.Name = name_, .TemporaryName = MergeTemporaryName, .Open = &file_}});
+      {{.Name = configName_}, {.Name = name_, .TemporaryName = MergeTemporaryName, .OpenFile = &file_}});
   change.Content(0).Append(EncodeConfig(counted));
   change.Content(1).Append(EncodeBank(merged));
   change.Commit();

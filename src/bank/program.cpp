@@ -52,8 +52,7 @@ void DeleteBank(Ui& ui, BankState& state) {
   state.Bank.reset();
   // The calls and their statistics go together, so that a new bank never starts with old counts.
   Attempt(ui, [&] {
-    FileChange removal(ui.Pc.Files, ChangeKind::BankRemoval,
-                       {{.Name = name, .Removed = true}, {.Name = configName, .Removed = true}});
+    FileChange removal(ui.Pc.Files, ChangeKind::BankRemoval, {}, {name, configName});
     removal.Commit();
   });
 }

@@ -1,6 +1,7 @@
 #include "countbuild/program.h"
 
 #include "countbuild/country_source.h"
+#include "platform/file_change.h"
 #include "shared/text/format.h"
 #include "shared/ui/box.h"
 #include "shared/ui/error_trap.h"
@@ -40,10 +41,10 @@ void BuildCountryFiles(Ui& ui) {
     PrintAt(ui, 20, TextColumn, name);
     Pause(ui, std::chrono::seconds(1));
   }
-  ui.Pc.Files.ReplaceAll(ChangeKind::CountryFiles,
-                         {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
-                          {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
-                          {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
+  ReplaceAll(ui.Pc.Files, ChangeKind::CountryFiles,
+             {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
+              {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},
+              {PrefixFileName, EncodePrefixes(tables.Prefixes), "KOTCTEMP.HDR"}});
 }
 
 }  // namespace

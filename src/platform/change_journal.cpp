@@ -125,6 +125,9 @@ DecodedJournal DecodeJournal(std::string_view text, const fs::path& folder) {
   // The ending is the last line and no other, so a journal without it was cut short.
   const std::string ending = '\n' + std::string(Ending) + '\n';
   if (!text.ends_with(ending)) return {DecodedJournal::CutShort, {}};
+  // The lines between the heading and the ending, and the line end of the last of them, which is the ending's
+  // first byte: kept on purpose (the + 1), so that every line ends in '\n'. Without it the last find would
+  // give npos, and removing npos + 1 bytes would remove none, for ever.
   text = text.substr(heading.size(), text.size() + 1 - heading.size() - ending.size());
   std::vector<std::string_view> lines;
   for (std::size_t end = 0; !text.empty(); text.remove_prefix(end + 1)) {

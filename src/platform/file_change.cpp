@@ -11,29 +11,19 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "platform/file_names.h"
+#include "platform/file_steps.h"
 
 namespace kotra {
 namespace {
 
 namespace fs = std::filesystem;
 
-int ErrnoUnless(bool succeeded) { return succeeded ? 0 : errno; }
-
-bool Rename(const fs::path& from, const fs::path& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
-
-void Move(FileSystem& files, const fs::path& from, const fs::path& to) {
-  files.Perform(FileOperation::Rename, to, [&] { return ErrnoUnless(Rename(from, to)); });
-}
-
-void Delete(FileSystem& files, const fs::path& path) {
-  files.Perform(FileOperation::Delete, path, [&] { return ErrnoUnless(unlink(path.c_str()) == 0); });
-}
-
 void DeleteIfThere(FileSystem& files, const fs::path& path) {
-  if (NameIsTaken(path)) Delete(files, path);
+  if (NameIsTaken(path)) FileSteps::Delete(files, path);
 }
 
 // What link gives on a file system that has no second links for a file.
@@ -59,9 +49,27 @@ int CopyFile(const fs::path& file, const fs::path& copy) {
 }
 
 // Gives the file a second name, so that the first can change hands while the file stays whole under both.
-int Link(const fs::path& file, const fs::path& second) {
-  if (link(file.c_str(), second.c_str()) == 0) return 0;
-  return MeansNoLinks(errno) ? CopyFile(file, second) : errno;
+void Link(FileSystem& files, const fs::path& file, const fs::path& second) {
+  FileSteps::Perform(files, FileOperation::Link, second, [&] {
+    if (link(file.c_str(), second.c_str()) == 0) return 0;
+    return MeansNoLinks(errno) ? CopyFile(file, second) : errno;
+  });
+}
+
+// Gives the file a second name, or only that name where the file system has no second links.
+void LinkOrMove(FileSystem& files, const fs::path& file, const fs::path& second) {
+  FileSteps::Perform(files, FileOperation::Link, second, [&] {
+    if (link(file.c_str(), second.c_str()) == 0) return 0;
+    return MeansNoLinks(errno) ? ErrnoUnless(std::rename(file.c_str(), second.c_str()) == 0) : errno;
+  });
+}
+
+// Whether two names are of one file, each taken as it stands.
+bool AreOneFile(const fs::path& name, const fs::path& otherName) {
+  struct stat one {};
+  struct stat other {};
+  return lstat(name.c_str(), &one) == 0 && lstat(otherName.c_str(), &other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 // Takes the lock of an open journal for this process, and gives false only when another process holds it: on
@@ -128,23 +136,24 @@ std::string TextOf(FileSystem& files, const Descriptor& file, const fs::path& pa
   struct stat status {};
   const auto size = fstat(file.Number(), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
   std::string text(std::min(size, MostJournalBytes + 1), '\0');
-  text.resize(files.ReadAt(file, path, 0, text));
+  text.resize(FileSteps::ReadAt(files, file, path, 0, text));
   return text;
 }
 
-void DeleteJournal(FileSystem& files, const fs::path& journal) {
-  Delete(files, journal);
-  files.SyncFolder(journal.parent_path());
+// A journal or its scratch, gone on the disk too.
+void DeleteAndSyncFolder(FileSystem& files, const fs::path& path) {
+  FileSteps::Delete(files, path);
+  FileSteps::SyncFolder(files, path.parent_path());
 }
 
 // A scratch that a program left when it was killed before the journal took its name; its change made nothing.
 void RemoveLeftScratch(FileSystem& files, const fs::path& scratch) {
   const std::optional<Descriptor> file = HoldLeftFile(scratch, false);
-  if (file && MayBeginJournal(TextOf(files, *file, scratch))) DeleteJournal(files, scratch);
+  if (file && MayBeginJournal(TextOf(files, *file, scratch))) DeleteAndSyncFolder(files, scratch);
 }
 
 void SyncFolders(FileSystem& files, const std::set<fs::path>& folders) {
-  for (const fs::path& folder : folders) files.SyncFolder(folder);
+  for (const fs::path& folder : folders) FileSteps::SyncFolder(files, folder);
 }
 
 // The backups go before the journal, so that none outlives it.
@@ -152,7 +161,7 @@ void RemoveBackups(FileSystem& files, const std::vector<JournalEntry>& entries) 
   std::set<fs::path> folders;
   for (const JournalEntry& entry : entries) {
     if (!NameIsTaken(entry.Backup)) continue;
-    Delete(files, entry.Backup);
+    FileSteps::Delete(files, entry.Backup);
     folders.insert(entry.Backup.parent_path());
   }
   SyncFolders(files, folders);
@@ -166,8 +175,14 @@ void Complete(FileSystem& files, const std::vector<JournalEntry>& entries) {
     folders.insert(entry.Target.parent_path());
     if (entry.Temporary.empty()) {
       DeleteIfThere(files, entry.Target);
-    } else if (NameIsTaken(entry.Temporary)) {
-      Move(files, entry.Temporary, entry.Target);
+    } else if (!NameIsTaken(entry.Temporary)) {
+      continue;
+    } else if (AreOneFile(entry.Temporary, entry.Target)) {
+      // A take-back gives the new content its temporary name back by a second link, and a rename between two
+      // names of one file would do nothing.
+      FileSteps::Delete(files, entry.Temporary);
+    } else {
+      FileSteps::Rename(files, entry.Temporary, entry.Target);
     }
   }
   SyncFolders(files, folders);
@@ -179,7 +194,7 @@ void TakeBack(FileSystem& files, const std::vector<JournalEntry>& entries) {
   std::set<fs::path> folders;
   for (const JournalEntry& entry : entries) {
     if (entry.Temporary.empty() || !NameIsTaken(entry.Temporary)) continue;
-    Delete(files, entry.Temporary);
+    FileSteps::Delete(files, entry.Temporary);
     folders.insert(entry.Temporary.parent_path());
   }
   SyncFolders(files, folders);
@@ -198,51 +213,47 @@ void Settle(FileSystem& files, const StationFolder& station, const fs::path& jou
     case DecodedJournal::Damaged:
       if (committed) throw Error(ErrorNumber::DeviceIo, DisplayName(journal), "the journal does not read");
       // A journal before its commit was cut short before any of its files was made.
-      if (read.Kind == DecodedJournal::CutShort) DeleteJournal(files, journal);
+      if (read.Kind == DecodedJournal::CutShort) DeleteAndSyncFolder(files, journal);
       return;
     case DecodedJournal::Whole: break;
   }
   if (!IsOfTheSuite(journal, read.Entries, station)) return;
   committed ? Complete(files, read.Entries) : TakeBack(files, read.Entries);
-  DeleteJournal(files, journal);
+  DeleteAndSyncFolder(files, journal);
 }
 
 }  // namespace
 
 FileChange::FileChange(FileSystem& files, const ChangedFile& only)
-    : FileChange(files, {only}, std::nullopt) {}
+    : FileChange(files, std::nullopt, {only}, {}) {}
 
-FileChange::FileChange(FileSystem& files, ChangeKind kind, const std::vector<ChangedFile>& changed)
-    : FileChange(files, changed, kind) {}
+FileChange::FileChange(FileSystem& files, ChangeKind kind, const std::vector<ChangedFile>& changed,
+                       const std::vector<std::string_view>& removed)
+    : FileChange(files, std::optional(kind), changed, removed) {}
 
-FileChange::FileChange(FileSystem& files, const std::vector<ChangedFile>& changed,
-                       std::optional<ChangeKind> kind)
+FileChange::FileChange(FileSystem& files, std::optional<ChangeKind> kind,
+                       const std::vector<ChangedFile>& changed, const std::vector<std::string_view>& removed)
     : system_(files) {
-  // Only a journal can tell the next program what a removal left.
-  if (!kind && changed.front().Removed) {
-    throw Error(ErrorNumber::BadFileName, changed.front().Name,
-                "a file goes only with the files of its change");
-  }
+  if (changed.empty() && removed.empty()) throw std::invalid_argument("a change of no file");
   for (const ChangedFile& file : changed) {
-    File& entry = files_.emplace_back();
-    entry.Open = file.Open;
-    if (file.Removed) {
-      entry.Target = FollowLinks(files.Locate(file.Name));
-      files.RefuseIfOpen(entry.Target);
-    } else {
-      const fs::path target = file.Open != nullptr ? file.Open->Path() : files.Locate(file.Name);
-      entry.Next = std::make_unique<Replacement>(files, target, file.TemporaryName,
-                                                 Replacement::Deferred{.OfOpenFile = file.Open != nullptr});
-      entry.Target = entry.Next->Target();
-    }
-    entry.Backup = BackupOf(entry.Target);
+    const fs::path target = file.OpenFile != nullptr ? file.OpenFile->Path() : files.Locate(file.Name);
+    Replacement& next = *contents_.emplace_back(std::make_unique<Replacement>(
+        files, target, file.TemporaryName, Replacement::Deferred{.OfOpenFile = file.OpenFile != nullptr}));
+    files_.push_back({.Target = next.Target(),
+                      .Backup = BackupOf(next.Target()),
+                      .Next = &next,
+                      .OpenFile = file.OpenFile});
+  }
+  for (const std::string_view name : removed) {
+    const fs::path target = FollowLinks(files.Locate(name));
+    files.RefuseIfOpen(target);
+    files_.push_back({.Target = target, .Backup = BackupOf(target)});
   }
   // One file that takes new content does so in one rename and needs no journal.
-  if (kind) BeginJournal(*kind);
+  journalled_ = kind.has_value();
+  if (journalled_) BeginJournal(*kind);
   try {
-    for (File& file : files_) {
-      if (file.Next) file.Next->CreateTemporary();
-    }
+    for (const auto& next : contents_) next->CreateTemporary();
   } catch (const Error&) {
     Abandon();
     throw;
@@ -256,7 +267,7 @@ FileChange::~FileChange() {
 std::vector<JournalEntry> FileChange::Entries() const {
   std::vector<JournalEntry> entries;
   for (const File& file : files_) {
-    entries.push_back({file.Target, file.Next ? file.Next->Temporary() : fs::path(), file.Backup});
+    entries.push_back({file.Target, file.Next != nullptr ? file.Next->Temporary() : fs::path(), file.Backup});
   }
   return entries;
 }
@@ -281,15 +292,21 @@ void FileChange::BeginJournal(ChangeKind kind) {
   journal_ = CreateLockedScratch(scratch);
   bool named = false;
   try {
-    system_.Perform(FileOperation::Write, scratch, [&] { return WriteAll(journal_.Number(), text); });
-    system_.Perform(FileOperation::Sync, scratch, [&] { return ErrnoUnless(fsync(journal_.Number()) == 0); });
+    FileSteps::Perform(system_, FileOperation::Write, scratch,
+                       [&] { return WriteAll(journal_.Number(), text); });
+    FileSteps::Perform(system_, FileOperation::Sync, scratch,
+                       [&] { return ErrnoUnless(fsync(journal_.Number()) == 0); });
     // A rename would put it over a journal that another program has begun since.
     RefuseTakenName(begun_);
-    Move(system_, scratch, begun_);
+    FileSteps::Rename(system_, scratch, begun_);
     named = true;
-    system_.SyncFolder(folder);
+    FileSteps::SyncFolder(system_, folder);
   } catch (const Error&) {
-    unlink((named ? begun_ : scratch).c_str());
+    // Should this fail too, the next program that starts removes what is left: nothing has changed yet.
+    try {
+      FileSteps::Delete(system_, named ? begun_ : scratch);
+    } catch (const Error&) {
+    }
     journal_ = Descriptor();
     throw;
   }
@@ -302,46 +319,37 @@ Descriptor FileChange::CreateLockedScratch(const fs::path& scratch) {
   for (int attempt = 1;; ++attempt) {
     if (NameIsTaken(scratch)) RemoveLeftScratch(system_, scratch);
     RefuseTakenName(scratch);
-    Descriptor journal = system_.Open(scratch, O_RDWR | O_CREAT | O_EXCL);
+    Descriptor journal = FileSteps::Open(system_, scratch, O_RDWR | O_CREAT | O_EXCL);
     if (!LockUnlessHeldElsewhere(journal)) throw AnotherProgramChanges(scratch);
     if (StillAt(journal, scratch)) return journal;
     if (attempt == Tries) throw AnotherProgramChanges(scratch);
   }
 }
 
-void FileChange::Commit() {
+void FileChange::Commit() { journalled_ ? CommitJournalled() : CommitAlone(); }
+
+void FileChange::CommitAlone() {
+  File& only = files_.front();
   try {
-    for (File& file : files_) {
-      if (file.Next) file.Next->Sync();
-    }
-    if (!journal_.IsOpen()) {
-      if (!files_.empty()) {
-        File& only = files_.front();
-        only.Next->Commit();
-        if (only.Open != nullptr) only.Open->GoOnWith(only.Next->TakePlacedFile());
-      }
-      done_ = true;
-      return;
-    }
-    // The temporaries' names are on the disk before the journal tells that they hold the change.
-    std::set<fs::path> folders;
-    for (const File& file : files_) {
-      if (file.Next) folders.insert(file.Next->Temporary().parent_path());
-    }
-    SyncFolders(system_, folders);
-    Move(system_, begun_, committed_);
-    isCommitted_ = true;
-    system_.SyncFolder(committed_.parent_path());
-    PlaceFiles();
+    only.Next->Commit();
   } catch (const Error&) {
-    if (!isCommitted_ || PutBack()) Abandon();
+    Abandon();
     throw;
   }
-  for (File& file : files_) {
-    if (!file.Next) continue;
-    Descriptor placed = file.Next->TakePlacedFile();
-    if (file.Open != nullptr) file.Open->GoOnWith(std::move(placed));
+  done_ = true;
+  if (only.OpenFile != nullptr) only.OpenFile->GoOnWith(only.Next->TakePlacedFile());
+}
+
+void FileChange::CommitJournalled() {
+  try {
+    CommitJournal();
+    PlaceFiles();
+  } catch (const Error&) {
+    if (isCommitted_) PutBack();
+    Abandon();
+    throw;
   }
+  GoOnWithPlacedFiles();
   done_ = true;
   // Every file is new now; what is left to do only tidies up, and a failure there waits for the error trap.
   try {
@@ -351,64 +359,99 @@ void FileChange::Commit() {
   }
 }
 
+// Once the journal is committed, a program that finds it completes the change.
+void FileChange::CommitJournal() {
+  for (const auto& next : contents_) next->Sync();
+  // The temporaries' names are on the disk before the journal tells that they hold the change.
+  std::set<fs::path> folders;
+  for (const auto& next : contents_) folders.insert(next->Temporary().parent_path());
+  SyncFolders(system_, folders);
+  FileSteps::Rename(system_, begun_, committed_);
+  isCommitted_ = true;
+  FileSteps::SyncFolder(system_, committed_.parent_path());
+}
+
 void FileChange::PlaceFiles() {
   std::set<fs::path> folders;
   for (File& file : files_) {
     folders.insert(file.Target.parent_path());
     const bool there = NameIsTaken(file.Target);
     if (there) DeleteIfThere(system_, file.Backup);  // left by a change that went wrong
-    if (!file.Next) {
+    if (file.Next == nullptr) {
       // A removed file's name goes in one step.
-      if (there) Move(system_, file.Target, file.Backup);
+      if (there) FileSteps::Rename(system_, file.Target, file.Backup);
       file.Kept = there;
       continue;
     }
     if (there) {
-      system_.Perform(FileOperation::Link, file.Backup, [&] { return Link(file.Target, file.Backup); });
+      Link(system_, file.Target, file.Backup);
       file.Kept = true;
     }
-    Move(system_, file.Next->Temporary(), file.Target);
+    FileSteps::Rename(system_, file.Next->Temporary(), file.Target);
     file.Placed = true;
   }
   SyncFolders(system_, folders);
 }
 
-bool FileChange::PutBack() {
-  // The exact reverse of PlaceFiles, in which the journal could complete the change at every step.
-  for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-    const fs::path& target = file->Target;
-    const bool wasPlaced = file->Placed;
-    if (wasPlaced) {
-      // The new content gets its temporary name back before the old one takes the file's name.
-      const fs::path& temporary = file->Next->Temporary();
-      const bool back =
-          link(target.c_str(), temporary.c_str()) == 0 || (MeansNoLinks(errno) && Rename(target, temporary));
-      if (!back) return false;
-      file->Placed = false;
+void FileChange::PutBack() {
+  // The exact reverse of PlaceFiles, in which the journal could complete the change at every step. A power
+  // loss may keep a later change of a folder and lose an earlier one, so the folder is synced after each
+  // step, and before the first, for the last steps of the placing.
+  const auto step = [&](const File& file, const std::function<void()>& make) {
+    make();
+    FileSteps::SyncFolder(system_, file.Target.parent_path());
+  };
+  try {
+    std::set<fs::path> folders;
+    for (const File& file : files_) folders.insert(file.Target.parent_path());
+    SyncFolders(system_, folders);
+    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+      const fs::path& target = file->Target;
+      const bool wasPlaced = file->Placed;
+      if (wasPlaced) {
+        // The new content gets its temporary name back before the old one takes the file's name.
+        step(*file, [&] { LinkOrMove(system_, target, file->Next->Temporary()); });
+        file->Placed = false;
+      }
+      if (file->Kept) {
+        // Only a new content or a removal took the old file's name.
+        const bool stillNamed = file->Next != nullptr && !wasPlaced;
+        step(*file, [&] {
+          stillNamed ? FileSteps::Delete(system_, file->Backup)
+                     : FileSteps::Rename(system_, file->Backup, target);
+        });
+        file->Kept = false;
+      } else if (wasPlaced && NameIsTaken(target)) {
+        step(*file,
+             [&] { FileSteps::Delete(system_, target); });  // a file that was not there before the change
+      }
     }
-    if (file->Kept) {
-      // Only a new content or a removal took the old file's name.
-      const bool stillNamed = file->Next && !wasPlaced;
-      if (!(stillNamed ? unlink(file->Backup.c_str()) == 0 : Rename(file->Backup, target))) return false;
-      file->Kept = false;
-    } else if (wasPlaced && NameIsTaken(target) && unlink(target.c_str()) != 0) {
-      return false;  // a file that was not there before the change
-    }
+    FileSteps::Rename(system_, committed_, begun_);
+    FileSteps::SyncFolder(system_, begun_.parent_path());
+    isCommitted_ = false;
+  } catch (const Error&) {
+    // The journal stays committed, and the next program that starts completes the change. Should only the
+    // last sync have failed, it takes the change back instead, every file being old already.
   }
-  if (!Rename(committed_, begun_)) return false;
-  isCommitted_ = false;
-  return true;
+}
+
+void FileChange::GoOnWithPlacedFiles() {
+  for (File& file : files_) {
+    if (file.Next == nullptr) continue;
+    Descriptor placed = file.Next->TakePlacedFile();
+    if (file.OpenFile != nullptr) file.OpenFile->GoOnWith(std::move(placed));
+  }
 }
 
 void FileChange::EndJournal() {
   std::set<fs::path> folders;
   for (const File& file : files_) {
     if (!file.Kept) continue;
-    Delete(system_, file.Backup);
+    FileSteps::Delete(system_, file.Backup);
     folders.insert(file.Backup.parent_path());
   }
   SyncFolders(system_, folders);
-  DeleteJournal(system_, committed_);
+  DeleteAndSyncFolder(system_, committed_);
   journal_ = Descriptor();
 }
 
@@ -416,20 +459,29 @@ void FileChange::Abandon() {
   done_ = true;
   if (isCommitted_) {
     // The change could not be taken back: its temporaries stay for the next program to finish it.
-    for (File& file : files_) {
-      if (file.Next) file.Next->KeepTemporary();
-    }
+    for (const auto& next : contents_) next->KeepTemporary();
     journal_ = Descriptor();
     return;
   }
-  // The temporaries go first: while the journal is there, a program that finds it removes them.
-  for (File& file : files_) file.Next.reset();
-  if (journal_.IsOpen()) {
-    unlink(begun_.c_str());
-    journal_ = Descriptor();
-    const Descriptor folder(open(begun_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen()) fsync(folder.Number());
+  try {
+    // The temporaries go first: while the journal is there, a program that finds it removes them.
+    for (const auto& next : contents_) next->Discard();
+    if (journal_.IsOpen()) DeleteAndSyncFolder(system_, begun_);
+  } catch (const Error&) {
+    // What is left, the next program that starts takes back: the journal is begun still.
   }
+  journal_ = Descriptor();
+}
+
+void ReplaceAll(FileSystem& files, ChangeKind kind, std::initializer_list<NewContent> contents) {
+  std::vector<ChangedFile> changed;
+  for (const NewContent& file : contents)
+    changed.push_back({.Name = file.Name, .TemporaryName = file.TemporaryName});
+  FileChange change(files, kind, changed);
+  for (std::size_t index = 0; index < contents.size(); ++index) {
+    change.Content(index).Append(std::data(contents)[index].Content);
+  }
+  change.Commit();
 }
 
 void CompleteOrTakeBackChanges(FileSystem& files) {

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/file_change.h"
 #include "platform/file_names.h"
+#include "platform/file_steps.h"
 
 namespace kotra {
 namespace {
@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t BlockSize = 256 * 1024;
 constexpr mode_t NewFileMode = 0666;
-
-int ErrnoUnless(bool succeeded) { return succeeded ? 0 : errno; }
 
 ErrorNumber NumberFor(int code) {
   if (code == ENOENT) return ErrorNumber::FileNotFound;
@@ -82,27 +80,16 @@ std::string FileSystem::ReadOrCreate(std::string_view name) {
 }
 
 void FileSystem::Replace(std::string_view name, std::string_view content) {
-  FileChange change(*this, ChangedFile{.Name = name});
-  change.Content(0).Append(content);
-  change.Commit();
-}
-
-void FileSystem::ReplaceAll(ChangeKind kind, std::initializer_list<NewContent> contents) {
-  std::vector<ChangedFile> changed;
-  for (const NewContent& file : contents)
-    changed.push_back({.Name = file.Name, .TemporaryName = file.TemporaryName});
-  FileChange change(*this, kind, changed);
-  for (std::size_t index = 0; index < contents.size(); ++index) {
-    change.Content(index).Append(std::data(contents)[index].Content);
-  }
-  change.Commit();
+  Replacement next(*this, name);
+  next.Append(content);
+  next.Commit();
 }
 
 void FileSystem::DeleteFile(std::string_view name) {
   const fs::path path = Locate(name);
   if (!ExistsThroughLinks(path)) return;
   RefuseIfOpen(path);
-  Perform(FileOperation::Delete, path, [&] { return ErrnoUnless(unlink(path.c_str()) == 0); });
+  FileSteps::Delete(*this, path);
   SyncFolderKeepingFailure(path.parent_path());
 }
 
@@ -176,6 +163,15 @@ void FileSystem::SyncFolder(const fs::path& folder) {
           [&] { return ErrnoUnless(fsync(opened.Number()) == 0 || errno == EINVAL); });
 }
 
+void FileSteps::Rename(FileSystem& files, const fs::path& from, const fs::path& to) {
+  files.Perform(FileOperation::Rename, to,
+                [&] { return ErrnoUnless(std::rename(from.c_str(), to.c_str()) == 0); });
+}
+
+void FileSteps::Delete(FileSystem& files, const fs::path& path) {
+  files.Perform(FileOperation::Delete, path, [&] { return ErrnoUnless(unlink(path.c_str()) == 0); });
+}
+
 Replacement::Replacement(FileSystem& files, std::string_view name, std::string_view temporaryName)
     : Replacement(files, files.Locate(name), temporaryName, Deferred{}) {
   CreateTemporary();
@@ -206,6 +202,12 @@ void Replacement::CreateTemporary() {
   }
 }
 
+void Replacement::Discard() {
+  if (committed_ || !file_.IsOpen()) return;
+  FileSteps::Delete(files_, temporary_);
+  file_ = Descriptor();
+}
+
 void Replacement::Append(std::string_view bytes) {
   buffer_ += bytes;
   synced_ = false;
@@ -226,8 +228,7 @@ void Replacement::Sync() {
 
 void Replacement::Commit() {
   Sync();
-  files_.Perform(FileOperation::Rename, target_,
-                 [&] { return ErrnoUnless(std::rename(temporary_.c_str(), target_.c_str()) == 0); });
+  FileSteps::Rename(files_, temporary_, target_);
   committed_ = true;
   files_.SyncFolderKeepingFailure(target_.parent_path());
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,19 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/change_kinds.h"
 #include "platform/descriptor.h"
 #include "platform/error.h"
 
 namespace kotra {
 
 enum class FileOperation { Open, Read, Write, Sync, Rename, Link, Delete };
-
-struct NewContent {
-  std::string_view Name;
-  std::string_view Content;
-  std::string_view TemporaryName = {};  // made up when empty
-};
 
 class FileSystem {
  public:
@@ -53,10 +45,9 @@ class FileSystem {
   std::string ReadPath(const std::filesystem::path& path);
   // A missing file is created empty.
   std::string ReadOrCreate(std::string_view name);
-  // Like a Replacement, this refuses a file that is open as a RecordFile, and so does DeleteFile.
+  // Like a Replacement, this refuses a file that is open as a RecordFile, and so does DeleteFile. Files that
+  // belong together change as one FileChange (file_change.h).
   void Replace(std::string_view name, std::string_view content);
-  // For files that belong together: they change as one FileChange of `kind`, in its order.
-  void ReplaceAll(ChangeKind kind, std::initializer_list<NewContent> contents);
   // A missing file is no error.
   void DeleteFile(std::string_view name);
 
@@ -68,20 +59,17 @@ class FileSystem {
   std::optional<Error> TakeLateError();
   void KeepLateError(const Error& error) { lateError_ = error; }
 
-  // The steps that the files' mechanisms are made of, for those built on them, such as a FileChange.
-  // Runs `step`, which gives 0 or an errno value, and throws when it or the fault hook fails.
-  void Perform(FileOperation operation, const std::filesystem::path& path, const std::function<int()>& step);
-  Descriptor Open(const std::filesystem::path& path, int flags);
-  // Reads up to the size of `buffer` and gives how much it read.
-  std::size_t ReadAt(const Descriptor& file, const std::filesystem::path& path, std::int64_t offset,
-                     std::span<char> buffer);
-  // Gets the names of `folder` onto the disk.
-  void SyncFolder(const std::filesystem::path& folder);
-
  private:
   friend class RecordFile;
   friend class Replacement;
+  friend struct FileSteps;  // the way in for what the layer builds on these steps (file_steps.h)
 
+  // What FileSteps says of them.
+  void Perform(FileOperation operation, const std::filesystem::path& path, const std::function<int()>& step);
+  Descriptor Open(const std::filesystem::path& path, int flags);
+  std::size_t ReadAt(const Descriptor& file, const std::filesystem::path& path, std::int64_t offset,
+                     std::span<char> buffer);
+  void SyncFolder(const std::filesystem::path& folder);
   Descriptor OpenOrCreate(const std::filesystem::path& path, int flags);
   std::string ReadAll(const Descriptor& file, const std::filesystem::path& path);
   // Once a change has been made: a failure to sync the folder waits as the late error.
@@ -121,6 +109,8 @@ class Replacement {
   Descriptor TakePlacedFile();
   // When the change cannot be finished now: the temporary file stays for the next program to finish it.
   void KeepTemporary() { committed_ = true; }
+  // When the change is given up: the temporary file goes now, through the fault hook.
+  void Discard();
 
  private:
   void Flush();

@@ -1,5 +1,6 @@
 #include "tools/derived_log_tools.h"
 
+#include "platform/file_change.h"
 #include "shared/country/country_lookup.h"
 #include "shared/log/abc_file.h"
 #include "shared/text/format.h"
@@ -148,7 +149,7 @@ void SplitLogFile(Ui& ui, ToolsState& state) {
     AppendQso(reader.RecordNo() <= lastOfFirst ? first : second, reader.Qso());
     ShowCallInWork(ui, reader.Qso().Call);
   }
-  ui.Pc.Files.ReplaceAll(ChangeKind::SplitLog, {{FirstSplitName, first}, {SecondSplitName, second}});
+  ReplaceAll(ui.Pc.Files, ChangeKind::SplitLog, {{FirstSplitName, first}, {SecondSplitName, second}});
 
   PrintAt(ui, 10, ResultColumn, "You Have Now");
   PrintLines(ui, 12, ResultColumn,

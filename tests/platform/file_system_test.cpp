@@ -119,7 +119,7 @@ TEST_F(Files, FilesThatChangeTogetherAreSyncedAndJournalledBeforeTheFirstTakesIt
     operations.emplace_back(operation, fs::is_directory(path) ? "folder" : path.filename().string());
     return 0;
   });
-  files.ReplaceAll(ChangeKind::SplitLog, {{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}});
+  ReplaceAll(files, ChangeKind::SplitLog, {{"SPLIT1.LOG", "1"}, {"SPLIT2.LOG", "2"}});
   using Step = std::pair<FileOperation, std::string>;
   EXPECT_THAT(
       operations,
@@ -197,8 +197,7 @@ class FilesThatChangeTogether : public Files {
   }
 
   void Removal() {
-    FileChange change(files, ChangeKind::BankRemoval,
-                      {{.Name = "BANK.BNK", .Removed = true}, {.Name = "BANK.CFG", .Removed = true}});
+    FileChange change(files, ChangeKind::BankRemoval, {}, {"BANK.BNK", "BANK.CFG"});
     change.Commit();
   }
 
@@ -236,7 +235,7 @@ TEST_F(Files, TheJournalOfAChangeIsAsTheFileFormatsShowIt) {
     }
     return 0;
   });
-  files.ReplaceAll(ChangeKind::BankMerge, {{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
+  ReplaceAll(files, ChangeKind::BankMerge, {{"BANK.CFG", "counts"}, {"BANK.BNK", "calls", "~0tempxr.y$q"}});
   std::string documented;
   for (const std::string& line : rig::DocumentedExample("file-formats.md", "~BANK.CFG.CHANGE")) {
     documented += line + '\n';
@@ -305,6 +304,54 @@ TEST_F(FilesThatChangeTogether, BackupsThatAnEarlierChangeLeftGiveWayToTheNextCh
   }
   EXPECT_EQ(ErrorOf([&] { Change(); }), std::nullopt);
   EXPECT_EQ(station.Contents(), changed);
+}
+
+// A failed change is put back, or given up before its commit; a second failure there leaves its journal, and
+// every name a whole file, for the next program that starts.
+TEST_F(FilesThatChangeTogether, AFailureWhileAFailedChangeIsUndoneLeavesItToTheNextStart) {
+  int completedAfterAFailedPutBack = 0;
+  int takenBackAfterAFailedAbandon = 0;
+  const auto left = [&](std::string_view ending) {
+    return std::ranges::any_of(station.Contents(),
+                               [&](const auto& file) { return file.first.ends_with(ending); });
+  };
+  for (const auto& [name, make, made] : changes) {
+    for (int first = 1, firstFailed = 1; firstFailed != 0; ++first) {
+      firstFailed = 0;
+      for (int second = 1;; ++second) {
+        SCOPED_TRACE(name + ", operations " + std::to_string(first) + " and " +
+                     std::to_string(first + second) + " fail");
+        files.SetFaultHook(nullptr);
+        StartAfresh();
+        int operations = 0;
+        bool secondFailed = false;
+        files.SetFaultHook([&](FileOperation, const fs::path&) {
+          ++operations;
+          firstFailed += operations == first ? 1 : 0;
+          secondFailed = secondFailed || operations == first + second;
+          return operations == first || operations == first + second ? EIO : 0;
+        });
+        const bool threw = ErrorOf(make) == ErrorNumber::DeviceIo;
+        files.SetFaultHook(nullptr);
+        if (!threw || !secondFailed) break;  // every file new already, or nothing failed twice
+        for (const std::string file :
+             {"KOTDXCC.DAT", "DXCCALL.LOG", "DXCCMIX.LOG", "DXCCMIX.TXT", "BANK.BNK", "BANK.CFG"}) {
+          const std::string found = station.Has(file) ? station.Read(file) : "(gone)";
+          const auto as = [&](const Contents& set) { return set.contains(file) ? set.at(file) : "(gone)"; };
+          EXPECT_THAT(found, testing::AnyOf(as(old), as(made))) << file;
+        }
+        const bool committed = left(".COMMIT");
+        const bool begun = left(".CHANGE");
+        CompleteOrTakeBackChanges(files);
+        EXPECT_EQ(station.Contents(), committed ? made : old);
+        completedAfterAFailedPutBack += committed ? 1 : 0;
+        takenBackAfterAFailedAbandon += begun ? 1 : 0;
+      }
+      files.TakeLateError();
+    }
+  }
+  EXPECT_GT(completedAfterAFailedPutBack, 0);
+  EXPECT_GT(takenBackAfterAFailedAbandon, 0);
 }
 
 // A change in a child that waits at the first operation that `pauses`, once, while this process starts as
@@ -667,9 +714,10 @@ TEST(HostileJournals, TouchNothingButTheirOwnName) {
     }
     if (expected == ItStandsInTheWay) {
       try {
-        files.ReplaceAll(ChangeKind::CountryFiles, {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
-                                                    {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
-                                                    {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
+        ReplaceAll(files, ChangeKind::CountryFiles,
+                   {{"KOTCOUNT.ABX", "new", "KOTCTEMP.ABX"},
+                    {"KOTCOUNT.INX", "new", "KOTCTEMP.INX"},
+                    {"KOTCOUNT.HDR", "new", "KOTCTEMP.HDR"}});
       } catch (const Error& error) {
         line = error.what();
       }
@@ -727,6 +775,7 @@ TEST_F(FilesThatChangeTogether, FilesThatAreNotAChangeOfTheirKindAreRefusedBefor
     std::string Case;
     ChangeKind Kind;
     std::vector<ChangedFile> Files;
+    std::vector<std::string_view> Removed = {};
   } refused[] = {
       {"a temporary that is another file",
        ChangeKind::SplitLog,
@@ -746,26 +795,24 @@ TEST_F(FilesThatChangeTogether, FilesThatAreNotAChangeOfTheirKindAreRefusedBefor
        {{.Name = "SPLIT1.LOG", .TemporaryName = "KOTCTEMP.ABX"},
         {.Name = "SPLIT2.LOG", .TemporaryName = "KOTCTEMP.INX"},
         {.Name = "KOTDXCC.DAT", .TemporaryName = "KOTCTEMP.HDR"}}},
-      {"the statistics of another bank",
-       ChangeKind::BankRemoval,
-       {{.Name = "BANK.BNK", .Removed = true}, {.Name = "OTHER.CFG", .Removed = true}}},
-      {"a removal of what is no bank",
-       ChangeKind::BankRemoval,
-       {{.Name = "KOTDXCC.DAT", .Removed = true}, {.Name = "KOTDXCC.CFG", .Removed = true}}},
+      {"the statistics of another bank", ChangeKind::BankRemoval, {}, {"BANK.BNK", "OTHER.CFG"}},
+      {"a removal of what is no bank", ChangeKind::BankRemoval, {}, {"KOTDXCC.DAT", "KOTDXCC.CFG"}},
+      {"a lone removal: of the log of a lifetime, say", ChangeKind::BankRemoval, {}, {"BANK.BNK"}},
+      {"a removal in a merge", ChangeKind::BankMerge, {{.Name = "BANK.CFG"}}, {"BANK.BNK"}},
       {"a merge without its temporary", ChangeKind::BankMerge, {{.Name = "BANK.CFG"}, {.Name = "BANK.BNK"}}},
       {"a merge into what is no bank",
        ChangeKind::BankMerge,
        {{.Name = "DXCCALL.CFG"}, {.Name = "DXCCALL.LOG", .TemporaryName = MergeTemporaryName}}},
   };
-  for (const auto& [what, kind, change] : refused) {
+  for (const auto& [what, kind, change, takenAway] : refused) {
     SCOPED_TRACE(what);
-    EXPECT_EQ(ErrorOf([&, kind = kind, &change = change] { FileChange refusedChange(files, kind, change); }),
+    EXPECT_EQ(ErrorOf([&, kind = kind, &change = change, &takenAway = takenAway] {
+                FileChange refusedChange(files, kind, change, takenAway);
+              }),
               ErrorNumber::BadFileName);
     EXPECT_EQ(station.Contents(), old);
   }
-  // Only a journal tells the next program what a removal left.
-  EXPECT_EQ(ErrorOf([&] { FileChange alone(files, ChangedFile{.Name = "BANK.BNK", .Removed = true}); }),
-            ErrorNumber::BadFileName);
+  EXPECT_THROW(FileChange(files, ChangeKind::SplitLog, {}), std::invalid_argument);
   EXPECT_EQ(station.Contents(), old);
 }
 

@@ -26,6 +26,7 @@ struct KilledChange {
   std::string Done;  // shown once the change is made, or empty for a program that ends by itself
   std::vector<std::string> Changed;
   int KillsEachWay = 6;  // at least, that leave all old and that leave all new
+  std::string Failure;   // a setting of the killing calls that makes the change fail, and so be put back
 };
 
 // Where a file system gives no second link to a file, the old one is kept by a copy.
@@ -42,6 +43,17 @@ const std::vector<KilledChange> Changes = {
      {},
      "",
      {"KOTCOUNT.ABX", "KOTCOUNT.HDR", "KOTCOUNT.INX"}},
+    // The first two files have their new content when the third one's backup cannot be made; the kills come
+    // while they are put back too.
+    {"CountryFilesPutBack",
+     {.Program = "kotcount", .OnTerminal = false},
+     {},
+     "",
+     {},
+     "",
+     {"KOTCOUNT.ABX", "KOTCOUNT.HDR", "KOTCOUNT.INX"},
+     6,
+     "KOTRA_FAIL_LINK=3"},
     {"BankAdd",
      {.Program = "vaultix"},
      {Enter},
@@ -85,12 +97,22 @@ class KilledChanges : public testing::TestWithParam<KilledChange> {
     return files;
   }
 
-  // Starts the change in `station`, to be killed at its n-th step.
-  std::unique_ptr<TerminalSession> Start(const Station& station, int n) const {
+  // Starts the change in `station`, to be killed at its n-th step (at none for 0), with its failure or not.
+  std::unique_ptr<TerminalSession> Start(const Station& station, int n, bool failing = true) const {
     Launch launch = change.Program;
     launch.Environment.push_back("LD_PRELOAD=" KOTRA_KILLING_CALLS_PRELOAD);
     launch.Environment.push_back("KOTRA_KILL_AT=" + std::to_string(n));
+    if (failing && !change.Failure.empty()) launch.Environment.push_back(change.Failure);
     return std::make_unique<TerminalSession>(station, launch);
+  }
+
+  // The files as the change leaves them when nothing stops it.
+  Files Made() const {
+    Station station;
+    Prepare(station);
+    const std::unique_ptr<TerminalSession> run = Start(station, 0, false);
+    EXPECT_FALSE(Killed(*run));
+    return Changed(station);
   }
 
   // Whether the change was killed before it was done.
@@ -114,23 +136,23 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
   Station untouched;
   Prepare(untouched);
   const Files old = Changed(untouched);
-  std::optional<Files> changed;
+  std::optional<Files> ended;  // as the change leaves its files when no kill stops it
   std::vector<std::pair<int, Files>> foundAfterKills;
   std::vector<std::pair<int, Files>> foundRightAfterKills;
   // In batches that run side by side, since the country builder takes its time.
   constexpr int Batch = 16;
-  for (int first = 1; !changed; first += Batch) {
+  for (int first = 1; !ended; first += Batch) {
     std::deque<Station> stations(Batch);
     std::vector<std::unique_ptr<TerminalSession>> runs;
     for (int i = 0; i < Batch; ++i) {
       Prepare(stations[i]);
       runs.push_back(Start(stations[i], first + i));
     }
-    for (int i = 0; i < Batch && !changed; ++i) {
+    for (int i = 0; i < Batch && !ended; ++i) {
       const int n = first + i;
       SCOPED_TRACE("killed at step " + std::to_string(n));
       if (!Killed(*runs[i])) {
-        changed = Changed(stations[i]);
+        ended = Changed(stations[i]);
         break;
       }
       foundRightAfterKills.emplace_back(n, Changed(stations[i]));
@@ -142,18 +164,23 @@ TEST_P(KilledChanges, LeaveTheNextProgramAllOldOrAllNew) {
       }
     }
   }
-  ASSERT_NE(*changed, old) << "the change did nothing";
+  // A change that fails is put back, and shows what it makes without its failure.
+  const Files changed = change.Failure.empty() ? *ended : Made();
+  ASSERT_NE(changed, old) << "the change did nothing";
+  if (!change.Failure.empty()) {
+    EXPECT_EQ(*ended, old) << "the failed change was not put back";
+  }
   // Before any program starts again: an old file or a new one under every name, or none where it goes.
   for (const auto& [n, found] : foundRightAfterKills) {
     for (const auto& [name, content] : found) {
-      EXPECT_THAT(content, testing::AnyOf(old.at(name), changed->at(name)))
+      EXPECT_THAT(content, testing::AnyOf(old.at(name), changed.at(name)))
           << name << ", killed at step " << n;
     }
   }
   int renewed = 0;
   for (const auto& [n, found] : foundAfterKills) {
-    EXPECT_THAT(found, testing::AnyOf(old, *changed)) << "killed at step " << n;
-    renewed += found == *changed ? 1 : 0;
+    EXPECT_THAT(found, testing::AnyOf(old, changed)) << "killed at step " << n;
+    renewed += found == changed ? 1 : 0;
   }
   // Kills from the journal's commit on leave the change for the next program to finish.
   EXPECT_GE(renewed, change.KillsEachWay);

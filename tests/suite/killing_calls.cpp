@@ -1,7 +1,7 @@
 // Preloaded into a program under test: with KOTRA_KILL_AT=n, the program is killed just before its n-th call
 // that syncs a file or changes a folder (fsync, fdatasync, rename, link, unlink), as a power cut at that
 // moment would stop it. With KOTRA_NO_LINKS set, a second link to a file fails as on a file system that has
-// none.
+// none; with KOTRA_FAIL_LINK=m, the m-th link fails with EIO, as on a failing disk.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -11,11 +11,13 @@
 
 namespace {
 
+long Setting(const char* name) {
+  const char* setting = std::getenv(name);
+  return setting != nullptr ? std::atol(setting) : 0;
+}
+
 void CountOneMore() {
-  static const long killAt = [] {
-    const char* setting = std::getenv("KOTRA_KILL_AT");
-    return setting != nullptr ? std::atol(setting) : 0;
-  }();
+  static const long killAt = Setting("KOTRA_KILL_AT");
   static long calls = 0;
   if (++calls == killAt) raise(SIGKILL);
 }
@@ -47,8 +49,10 @@ int rename(const char* from, const char* to) {
 int link(const char* file, const char* second) {
   CountOneMore();
   static const bool noLinks = std::getenv("KOTRA_NO_LINKS") != nullptr;
-  if (noLinks) {
-    errno = EPERM;
+  static const long failAt = Setting("KOTRA_FAIL_LINK");
+  static long links = 0;
+  if (noLinks || ++links == failAt) {
+    errno = noLinks ? EPERM : EIO;
     return -1;
   }
   return Next<int (*)(const char*, const char*)>("link")(file, second);

@@ -287,6 +287,35 @@ std::vector<std::string> UnsafeRenamesIn(const std::vector<Call>& calls) {
   return unsafe;
 }
 
+// The steps that change `folder` from `from` up to `to`, and those of them that a power loss could keep while
+// it loses an earlier one: each step on the disk before the next begins takes a sync of the folder before it
+// and after it.
+struct Steps {
+  int Count = 0;
+  std::vector<std::string> Unordered;
+};
+
+Steps StepsIn(std::vector<Call>::const_iterator from, std::vector<Call>::const_iterator to,
+              const std::filesystem::path& folder) {
+  Steps steps;
+  const std::string folderIdentity = IdentityOf(folder);
+  bool synced = false;
+  std::string last;
+  for (auto call = from; call != to; ++call) {
+    if (!call->Concerns(folder)) continue;
+    if (call->Syncs(folderIdentity, folder)) {
+      synced = true;
+      continue;
+    }
+    ++steps.Count;
+    last = call->Kind + " of " + call->Path.filename().string();
+    if (!synced) steps.Unordered.push_back(last + ": the folder was not synced before it");
+    synced = false;
+  }
+  if (!synced && steps.Count > 0) steps.Unordered.push_back(last + ": the folder was not synced after it");
+  return steps;
+}
+
 std::uintmax_t SizeOf(const std::filesystem::path& file) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
@@ -403,6 +432,49 @@ TEST_P(FailedSync, IsNoSync) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FailedSync, testing::Values(Changes.front()),
+                         testing::PrintToStringParamName());
+
+class FailedPlacing : public SyncCalls {};
+
+// When the backup of the second file of a change cannot be made, the first has its new content already and
+// is put back. A power loss during the put-back must leave it as a step of the change that the journal
+// completes, so each of its steps is on the disk before the next begins, up to the journal's own.
+TEST_P(FailedPlacing, IsPutBackAStepAtATime) {
+  const std::filesystem::path folder = std::filesystem::canonical(station.Folder);
+  const std::filesystem::path backup = folder / ('~' + change.File + ".OLD");
+  TerminalSession& run = Approach({"KOTRA_LINK_FAIL=" + backup.string()});
+  ASSERT_FALSE(HasFailure());
+  // Every file but the recorder's own.
+  const auto files = [&] {
+    std::map<std::string, std::string> contents = station.Contents();
+    contents.erase(log.filename().string());
+    return contents;
+  };
+  const std::map<std::string, std::string> old = files();
+  const std::uintmax_t before = SizeOf(log);
+  run.Press(change.Trigger);
+  ASSERT_TRUE(run.WaitFor("Device I/O Error !")) << run.Text();
+
+  const std::vector<Call> calls = CallsIn(log, before);
+  const std::string shown = Shown(before);
+  const auto failed = std::ranges::find_if(
+      calls, [&](const Call& call) { return call.Kind == "failed-link" && call.NewPath == backup; });
+  ASSERT_NE(failed, calls.end()) << shown;
+  const auto journalBack = std::find_if(failed, calls.end(), [](const Call& call) {
+    return call.IsRename() && call.Path.extension() == ".COMMIT";
+  });
+  ASSERT_NE(journalBack, calls.end()) << "the change was not put back. " << shown;
+  // Up to the sync, or the step, that follows the journal's.
+  const auto after = std::find_if(std::next(journalBack), calls.end(),
+                                  [&](const Call& call) { return call.Concerns(folder); });
+  const Steps steps = StepsIn(std::next(failed), after == calls.end() ? after : std::next(after), folder);
+  EXPECT_GE(steps.Count, 3) << "the first file was not put back. " << shown;
+  EXPECT_THAT(steps.Unordered, testing::IsEmpty()) << shown;
+  EXPECT_EQ(files(), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailedPlacing,
+                         testing::Values(*std::ranges::find(Changes, "MergeIntoBank", &Change::Name)),
                          testing::PrintToStringParamName());
 
 }  // namespace

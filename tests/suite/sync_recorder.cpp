@@ -14,6 +14,8 @@
 // With $KOTRA_SYNC_FAIL naming a path, each sync of the file at that path fails with EIO and syncs nothing.
 // With $KOTRA_SYNC_NO_LINKS set, link and linkat fail with EPERM and make nothing, as on a file system that
 // has no second names for a file.
+// With $KOTRA_LINK_FAIL naming a path, each link that would make it fails with EIO, and is written as
+// "failed-" and its call.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,6 +134,19 @@ int Rename(const char* call, int oldFolder, const char* oldName, int newFolder, 
 }
 
 template <typename Perform>
+int Link(const char* call, int folder, const char* file, int secondFolder, const char* second,
+         const Perform& perform) {
+  const char* failing = std::getenv("KOTRA_LINK_FAIL");
+  if (failing == nullptr || PathOf(secondFolder, second) != failing) {
+    return Rename(call, folder, file, secondFolder, second, perform);
+  }
+  const std::string from = PathOf(folder, file);
+  Append(("failed-" + std::string(call)).c_str(), IdentityAt(from), from, failing);
+  errno = EIO;
+  return -1;
+}
+
+template <typename Perform>
 int Unlink(const char* call, int folder, const char* name, const Perform& perform) {
   const std::string path = PathOf(folder, name);
   const std::string identity = IdentityAt(path);
@@ -243,13 +258,13 @@ int renameat2(int oldFolder, const char* oldName, int newFolder, const char* new
 }
 
 int link(const char* file, const char* second) {
-  return Rename("link", AT_FDCWD, file, AT_FDCWD, second, [&] {
+  return Link("link", AT_FDCWD, file, AT_FDCWD, second, [&] {
     return LinksRefused() ? -1 : Next<int (*)(const char*, const char*)>("link")(file, second);
   });
 }
 
 int linkat(int folder, const char* file, int secondFolder, const char* second, int flags) {
-  return Rename("linkat", folder, file, secondFolder, second, [&] {
+  return Link("linkat", folder, file, secondFolder, second, [&] {
     return LinksRefused() ? -1
                           : Next<int (*)(int, const char*, int, const char*, int)>("linkat")(
                                 folder, file, secondFolder, second, flags);

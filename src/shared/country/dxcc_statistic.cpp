@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/file_change.h"
 #include "shared/text/format.h"
 #include "shared/text/text.h"
 #include "shared/text/text_file.h"
@@ -101,10 +102,11 @@ DxccStatistic CollectDxccStatistic(const LogFile& log, const CountryFiles& count
 void WriteDxccStatistic(FileSystem& files, const LogFile& log, const CountryFiles& countries,
                         const DxccStatistic& statistic, std::string_view date) {
   const ResultFiles result = ComposeResultFiles(log, countries, statistic, date);
-  files.ReplaceAll(ChangeKind::DxccStatistic, {{DxccFileName, EncodeDxccStatus(statistic.Status)},
-                                               {DxccAllLogName, result.AllLog},
-                                               {DxccMixLogName, result.MixLog},
-                                               {DxccMixTextName, result.MixText}});
+  ReplaceAll(files, ChangeKind::DxccStatistic,
+             {{DxccFileName, EncodeDxccStatus(statistic.Status)},
+              {DxccAllLogName, result.AllLog},
+              {DxccMixLogName, result.MixLog},
+              {DxccMixTextName, result.MixText}});
 }
 
 }  // namespace kotra
