@@ -280,12 +280,11 @@ TEST_F(DomStat, AFaultInTheListSkipsToTheTotals) {
   ASSERT_TRUE(run.WaitFor("Vuosiluku ?"));
   ASSERT_TRUE(run.Type("1993").Press({Key::Enter, Key::F1}).WaitFor(" Check Your Printer !"));
   EXPECT_THAT(station.TakePrinted(), StartsWith(Heading));  // which makes room for more
-  std::string closing;
-  ASSERT_TRUE(run.Press(Key::Space).WaitUntil([&] {
-    return (closing += station.TakePrinted()).ends_with("\f\r\n");
-  }));
+  // Read, not taken: what the program prints between a take's reading and its emptying would be lost.
+  ASSERT_TRUE(
+      run.Press(Key::Space).WaitUntil([&] { return station.Read("PRINTER.PRN").ends_with("\f\r\n"); }));
   EXPECT_EQ(run.Press(Key::Esc).WaitForExit(), 0);
-  EXPECT_EQ(closing + station.TakePrinted(),
+  EXPECT_EQ(station.TakePrinted(),
             "\r\n   WORKITUT OH-Unikit   Mixed    60     CW     0     SSB    60\r\n\f\r\n");
 }
 

@@ -28,7 +28,9 @@ class Station {
   // Writes KOTCOUNT.ASC and builds the lookup files from it.
   void AddCountries(std::string_view countryList) const;
 
-  // What the default printer has got since the last call.
+  // What the default printer has got since the last call. It reads the file and then empties it, and loses
+  // what a running executable prints in between: such a test takes only while the program cannot print (its
+  // printer file at the size limit, or the program ended), and waits with Read.
   std::string TakePrinted() const;
 
   // From now on the n-th file operation of an in-process program fails with EIO, once. 0 fails none.
