@@ -90,6 +90,18 @@ TEST(Adding, AFailedWriteKeepsTheBankAndDoesNotCountTheFile) {
   }
 }
 
+// Calls go only into a bank named *.BNK: the start after a kill completes no merge into any other file.
+TEST(Adding, CallsGoIntoNoFileButABank) {
+  Station station;
+  station.Write("TEST.DAT", Held("QB1B", {1}));
+  station.Write("A/X.RES", QsoLine("QA1A"));
+  Session run(station, BankMain);
+  run.Type("test.dat").Press(Key::Enter);
+  const auto before = station.Contents();
+  EXPECT_EQ(Add(run).TextAt(13, 29, 21), "   Bad Filename !!!  ");
+  EXPECT_EQ(station.Contents(), before);
+}
+
 TEST(Adding, ADamagedBankLosesNoWholeRecord) {
   Station station;
   const std::string unsorted = Held("QZ1Z", {-32768}) + Held("QA1A", {1}) + std::string(24, '\0');
