@@ -41,6 +41,8 @@ void BuildCountryFiles(Ui& ui) {
     PrintAt(ui, 20, TextColumn, name);
     Pause(ui, std::chrono::seconds(1));
   }
+  static_assert(
+      HasFixedNames(ChangeKind::CountryFiles, {CountryOrderFileName, CountryIndexFileName, PrefixFileName}));
   ReplaceAll(ui.Pc.Files, ChangeKind::CountryFiles,
              {{CountryOrderFileName, EncodeNameOrder(tables.NameOrder), "KOTCTEMP.ABX"},
               {CountryIndexFileName, EncodeCountries(tables.Countries), "KOTCTEMP.INX"},

@@ -4,7 +4,9 @@
 // its files are declared here.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -64,6 +66,13 @@ constexpr std::span<const KindFile> FilesOf(ChangeKind kind) {
     case ChangeKind::BankRemoval: return BankRemovalChange;
   }
   return {};
+}
+
+// Whether `names` are the names of the files of `kind`, in its order: a program that names the files of its
+// change itself checks them against the kind when it is compiled.
+constexpr bool HasFixedNames(ChangeKind kind, std::initializer_list<std::string_view> names) {
+  const std::span<const KindFile> files = FilesOf(kind);
+  return std::ranges::equal(files, names, {}, &KindFile::Name);
 }
 
 }  // namespace kotra

@@ -149,6 +149,7 @@ void SplitLogFile(Ui& ui, ToolsState& state) {
     AppendQso(reader.RecordNo() <= lastOfFirst ? first : second, reader.Qso());
     ShowCallInWork(ui, reader.Qso().Call);
   }
+  static_assert(HasFixedNames(ChangeKind::SplitLog, {FirstSplitName, SecondSplitName}));
   ReplaceAll(ui.Pc.Files, ChangeKind::SplitLog, {{FirstSplitName, first}, {SecondSplitName, second}});
 
   PrintAt(ui, 10, ResultColumn, "You Have Now");

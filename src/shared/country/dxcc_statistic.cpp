@@ -102,6 +102,8 @@ DxccStatistic CollectDxccStatistic(const LogFile& log, const CountryFiles& count
 void WriteDxccStatistic(FileSystem& files, const LogFile& log, const CountryFiles& countries,
                         const DxccStatistic& statistic, std::string_view date) {
   const ResultFiles result = ComposeResultFiles(log, countries, statistic, date);
+  static_assert(HasFixedNames(ChangeKind::DxccStatistic,
+                              {DxccFileName, DxccAllLogName, DxccMixLogName, DxccMixTextName}));
   ReplaceAll(files, ChangeKind::DxccStatistic,
              {{DxccFileName, EncodeDxccStatus(statistic.Status)},
               {DxccAllLogName, result.AllLog},
