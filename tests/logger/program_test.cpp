@@ -122,11 +122,16 @@ TEST_F(Settings, EscKeepsTheFileAndTheBandAndModeOfTheForm) {
   EXPECT_EQ(station.Read("KOTRA.DAT"), before);
 }
 
-TEST(LoggerProgram, ANewUserStoresAQsoAndItsDupeAndAKillLosesNeither) {
+// kotra on a terminal, started by hand in a new station.
+class LoggerProgram : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(run.WaitFor("Type Your Logfilename")); }
+
   Station station;
-  station.AddShippedData();
-  TerminalSession run(station, {.Program = "kotra"});
-  ASSERT_TRUE(run.WaitFor("Type Your Logfilename"));
+  TerminalSession run{station.WithShippedData(), {.Program = "kotra"}};
+};
+
+TEST_F(LoggerProgram, ANewUserStoresAQsoAndItsDupeAndAKillLosesNeither) {
   ASSERT_TRUE(run.Type("\r\roh2abc\r").WaitFor("QSO #       2"));
   ASSERT_TRUE(run.Type("oh2abc").WaitFor("[Else] Cont.."));
   ASSERT_TRUE(run.Type("\r\r").WaitFor("QSO #       3"));
@@ -144,11 +149,7 @@ TEST(LoggerProgram, ANewUserStoresAQsoAndItsDupeAndAKillLosesNeither) {
 }
 
 // Shift-Tab reaches the program as a key of its own, which the entry screen does not take.
-TEST(LoggerProgram, ShiftTabSoundsTheRefusalTone) {
-  Station station;
-  station.AddShippedData();
-  TerminalSession run(station, {.Program = "kotra"});
-  ASSERT_TRUE(run.WaitFor("Type Your Logfilename"));
+TEST_F(LoggerProgram, ShiftTabSoundsTheRefusalTone) {
   ASSERT_TRUE(run.Type("\r\r").WaitFor("[Enter] No Use"));
   ASSERT_EQ(CountOf(run.Output(), "\a"), 0);
   run.Send("\x1b[Z");

@@ -25,6 +25,11 @@ class Station {
 
   // The files of data/, and the lookup files built from the shipped country list.
   void AddShippedData() const;
+  // The same, for a member initialiser: the data is in place before a session made from the station starts.
+  const Station& WithShippedData() const {
+    AddShippedData();
+    return *this;
+  }
   // Writes KOTCOUNT.ASC and builds the lookup files from it.
   void AddCountries(std::string_view countryList) const;
 

@@ -15,12 +15,6 @@ using enum Key;
 
 class TerminalHandOver : public testing::Test {
  protected:
-  // The data is in place before the program starts, which is as soon as `run` is made.
-  static const Station& WithShippedData(const Station& station) {
-    station.AddShippedData();
-    return station;
-  }
-
   // Types letters and Ctrl-C without a pause until `text` has come since the output's `mark`.
   void TypeUntil(std::string_view text, std::size_t mark) {
     ASSERT_TRUE(run.WaitUntil([&] {
@@ -31,7 +25,7 @@ class TerminalHandOver : public testing::Test {
   }
 
   Station station;
-  TerminalSession run{WithShippedData(station), {"kotra", {"DAY.LOG"}}};
+  TerminalSession run{station.WithShippedData(), {"kotra", {"DAY.LOG"}}};
 };
 
 TEST_F(TerminalHandOver, KeepsTheProgramsModeThroughEachSwitch) {
